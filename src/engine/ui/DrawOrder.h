@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+class Canvas;
+class Engine;
+class GameObject;
+
+// The one order in which UI is drawn; raycasts walk it backwards (topmost first).
+namespace DrawOrder {
+
+// Active canvases that start a drawing turn, in drawing order.
+std::vector<Canvas*> Canvases(Engine& engine);
+
+// Visits `canvas`'s active subtree depth first, parents before children, siblings in order.
+// Nested canvases that draw in their own turn are skipped. `enter` runs before an object's
+// children, `leave` after them.
+void Walk(Canvas& canvas, const std::function<void(GameObject&)>& enter,
+          const std::function<void(GameObject&)>& leave = {});
+
+// Whether this canvas starts its own drawing turn.
+bool StartsTurn(const Canvas& canvas);
+
+}  // namespace DrawOrder
+}  // namespace engine
