@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/render/RenderContext.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class Engine;
+
+// Draws the engine's canvases with SDL2: into a window, or (headless) into an offscreen
+// software surface of the reference size.
+class Renderer : public RenderContext {
+public:
+    // Offscreen software renderer of the reference size (1080 x 1920).
+    static std::unique_ptr<Renderer> CreateHeadless();
+    // Hardware (or software fallback) renderer for a window; the canvas is scaled to fit it.
+    static std::unique_ptr<Renderer> CreateForWindow(SDL_Window* window);
+    ~Renderer() override = default;
+
+    // Draws one frame of every active canvas.
+    virtual void RenderFrame(Engine& engine) = 0;
+    // Shows the drawn frame (window mode); no-op headless.
+    virtual void Present() = 0;
+    // Writes the last drawn frame as a PNG of the reference size. False on failure (logged).
+    virtual bool SavePng(const std::filesystem::path& file) = 0;
+    // Copies the last drawn frame into a texture (screen capture).
+    virtual TextureId CaptureScreen() = 0;
+    virtual void ReleaseTexture(TextureId id) = 0;
+    // Window pixels -> reference-canvas pixels (letterboxed scaling in window mode).
+    virtual Vec2 WindowToCanvas(Vec2 windowPixel) const = 0;
+};
+
+}  // namespace engine
