@@ -5,16 +5,20 @@
 
 namespace engine {
 
-RectTransform& Component::Transform() const { return object_->Transform(); }
+RectTransform& Component::Transform() const {
+    return object_->Transform();
+}
 
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && !destroyed_ && object_->ActiveInHierarchy();
 }
 
 void Component::SetEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
+    if (enabled_ == enabled)
+        return;
     enabled_ = enabled;
-    if (!object_->ActiveInHierarchy()) return;
+    if (!object_->ActiveInHierarchy())
+        return;
     if (enabled) {
         RunAwake();
         RunEnable();
@@ -32,25 +36,29 @@ RoutineHandle Component::Invoke(float seconds, std::function<void()> action) {
 }
 
 void Component::RunAwake() {
-    if (awoken_ || destroyed_) return;
+    if (awoken_ || destroyed_)
+        return;
     awoken_ = true;
     Awake();
 }
 
 void Component::RunEnable() {
-    if (enableDelivered_ || destroyed_ || !enabled_ || !awoken_) return;
+    if (enableDelivered_ || destroyed_ || !enabled_ || !awoken_)
+        return;
     enableDelivered_ = true;
     OnEnable();
 }
 
 void Component::RunDisable() {
-    if (!enableDelivered_) return;
+    if (!enableDelivered_)
+        return;
     enableDelivered_ = false;
     OnDisable();
 }
 
 void Component::RunStartIfNeeded() {
-    if (started_) return;
+    if (started_)
+        return;
     started_ = true;
     Start();
 }

@@ -25,8 +25,10 @@ Engine::Engine(Config config)
       events_(std::make_unique<EventSystem>(*this)),
       layout_(std::make_unique<LayoutSystem>()),
       audio_(std::make_unique<AudioSystem>(config_.audioDevice)) {
-    if (g_current) throw std::logic_error("only one Engine may exist at a time");
+    if (g_current)
+        throw std::logic_error("only one Engine may exist at a time");
     g_current = this;
+    audio_->SetAssetsRoot(config_.assetsRoot);
     scenes_.push_back(std::make_unique<Scene>("DontDestroyOnLoad"));
     persistent_ = scenes_.back().get();
     scenes_.push_back(std::make_unique<Scene>("Main"));
@@ -38,8 +40,10 @@ Engine::~Engine() {
     routines_.CancelAll();
     tweens_->KillAll();
     for (auto& scene : scenes_) {
-        for (auto& root : scene->roots_) root->MarkDestroyed();
-        for (auto& root : scene->roots_) root->RunDestroyCallbacks();
+        for (auto& root : scene->roots_)
+            root->MarkDestroyed();
+        for (auto& root : scene->roots_)
+            root->RunDestroyCallbacks();
     }
     components_.clear();
     scenes_.clear();
@@ -47,11 +51,14 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Current() {
-    if (!g_current) throw std::logic_error("no current Engine");
+    if (!g_current)
+        throw std::logic_error("no current Engine");
     return *g_current;
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent() {
+    return g_current != nullptr;
+}
 
 GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
     if (parent) {
@@ -69,24 +76,31 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
     return raw;
 }
 
-void Engine::RegisterComponent(Component* c) { components_.push_back(c); }
+void Engine::RegisterComponent(Component* c) {
+    components_.push_back(c);
+}
 
 void Engine::Destroy(GameObject* object) {
-    if (!object || object->destroyed_) return;
+    if (!object || object->destroyed_)
+        return;
     object->MarkDestroyed();
     pendingObjects_.push_back(object);
 }
 
 void Engine::Destroy(Component* component) {
-    if (!component || component->destroyed_) return;
+    if (!component || component->destroyed_)
+        return;
     component->destroyed_ = true;
     pendingComponents_.push_back(component);
 }
 
 void Engine::DontDestroyOnLoad(GameObject* object) {
-    if (!object || object->destroyed_) return;
-    while (object->parent_) object = object->parent_;  // the whole root moves
-    if (object->scene_ == persistent_) return;
+    if (!object || object->destroyed_)
+        return;
+    while (object->parent_)
+        object = object->parent_;  // the whole root moves
+    if (object->scene_ == persistent_)
+        return;
     std::unique_ptr<GameObject> self = object->DetachFromParent();
     object->SetSceneRecursive(persistent_);
     persistent_->roots_.push_back(std::move(self));
@@ -96,18 +110,22 @@ std::vector<GameObject*> Engine::Roots() const {
     std::vector<GameObject*> out;
     auto add = [&](const Scene& s) {
         for (const auto& r : s.roots_)
-            if (!r->destroyed_) out.push_back(r.get());
+            if (!r->destroyed_)
+                out.push_back(r.get());
     };
     for (const auto& s : scenes_)
-        if (s.get() != persistent_) add(*s);
+        if (s.get() != persistent_)
+            add(*s);
     add(*persistent_);
     return out;
 }
 
 GameObject* Engine::FindByName(std::string_view name) const {
     for (GameObject* root : Roots()) {
-        if (root->name_ == name) return root;
-        if (GameObject* found = root->FindDeep(name)) return found;
+        if (root->name_ == name)
+            return root;
+        if (GameObject* found = root->FindDeep(name))
+            return found;
     }
     return nullptr;
 }
@@ -116,16 +134,20 @@ GameObject* Engine::FindByPath(std::string_view path) const {
     auto slash = path.find('/');
     std::string_view head = path.substr(0, slash);
     for (GameObject* root : Roots()) {
-        if (root->name_ != head) continue;
-        if (slash == std::string_view::npos) return root;
-        if (GameObject* found = root->Find(path.substr(slash + 1))) return found;
+        if (root->name_ != head)
+            continue;
+        if (slash == std::string_view::npos)
+            return root;
+        if (GameObject* found = root->Find(path.substr(slash + 1)))
+            return found;
     }
     return nullptr;
 }
 
 std::vector<const Scene*> Engine::LoadedScenes() const {
     std::vector<const Scene*> out;
-    for (const auto& s : scenes_) out.push_back(s.get());
+    for (const auto& s : scenes_)
+        out.push_back(s.get());
     return out;
 }
 
@@ -153,7 +175,8 @@ Scene* Engine::BuildScene(const std::string& name) {
 }
 
 void Engine::DestroySceneObjects(Scene& scene) {
-    for (auto& root : scene.roots_) Destroy(root.get());
+    for (auto& root : scene.roots_)
+        Destroy(root.get());
 }
 
 Scene* Engine::LoadScene(const std::string& name, bool additive) {
@@ -163,10 +186,12 @@ Scene* Engine::LoadScene(const std::string& name, bool additive) {
     }
     if (!additive) {
         for (auto& s : scenes_)
-            if (s.get() != persistent_) DestroySceneObjects(*s);
+            if (s.get() != persistent_)
+                DestroySceneObjects(*s);
     }
     Scene* scene = BuildScene(name);
-    if (scene) activeScene_ = scene;
+    if (scene)
+        activeScene_ = scene;
     return scene;
 }
 
@@ -184,7 +209,8 @@ std::shared_ptr<SceneLoadOperation> Engine::LoadSceneAsync(const std::string& na
 
 void Engine::UnloadScene(const std::string& name) {
     for (auto& s : scenes_) {
-        if (s.get() == persistent_ || s->name_ != name) continue;
+        if (s.get() == persistent_ || s->name_ != name)
+            continue;
         DestroySceneObjects(*s);
         if (activeScene_ == s.get()) {
             // The newest other loaded scene becomes active.
@@ -205,13 +231,15 @@ void Engine::ActivateScene(SceneLoadOperation& op) {
 
 void Engine::TickSceneLoads() {
     // One load progresses at a time, in request order.
-    if (loads_.empty()) return;
+    if (loads_.empty())
+        return;
     auto op = loads_.front();
     if (op->progress_ < kLoadHoldProgress) {
         op->progress_ = std::min(kLoadHoldProgress, op->progress_ + kLoadProgressPerFrame);
         return;
     }
-    if (!op->allowActivation_) return;
+    if (!op->allowActivation_)
+        return;
     loads_.erase(loads_.begin());
     ActivateScene(*op);
 }
@@ -221,7 +249,8 @@ void Engine::ForEachLiveComponent(Fn fn) {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (!c || c->destroyed_ || !c->awoken_) continue;
+        if (!c || c->destroyed_ || !c->awoken_)
+            continue;
         try {
             fn(*c);
         } catch (const std::exception& e) {
@@ -245,11 +274,13 @@ void Engine::RunUpdates() {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (!c || !c->IsActiveAndEnabled()) continue;
+        if (!c || !c->IsActiveAndEnabled())
+            continue;
         try {
             if (!c->started_) {
                 c->RunStartIfNeeded();
-                if (!c->IsActiveAndEnabled()) continue;
+                if (!c->IsActiveAndEnabled())
+                    continue;
             }
             c->Update();
         } catch (const std::exception& e) {
@@ -270,16 +301,20 @@ void Engine::FlushDestroyed() {
         // still valid while the list is built.
         std::vector<GameObject*> tops;
         for (GameObject* o : objects)
-            if (!o->parent_ || !o->parent_->destroyed_) tops.push_back(o);
+            if (!o->parent_ || !o->parent_->destroyed_)
+                tops.push_back(o);
         std::vector<Component*> loneComponents;
         for (Component* c : comps)
-            if (!c->object_->destroyed_) loneComponents.push_back(c);
+            if (!c->object_->destroyed_)
+                loneComponents.push_back(c);
 
         for (Component* c : loneComponents) {
             c->RunDisable();
-            if (c->awoken_) c->OnDestroy();
+            if (c->awoken_)
+                c->OnDestroy();
         }
-        for (GameObject* o : tops) o->RunDestroyCallbacks();
+        for (GameObject* o : tops)
+            o->RunDestroyCallbacks();
 
         // Drop the update slots of everything about to be freed.
         std::erase_if(components_, [](Component* c) { return c == nullptr || c->destroyed_; });
@@ -295,7 +330,8 @@ void Engine::FlushDestroyed() {
                 stack.pop_back();
                 routines_.CancelOwnedBy(n);
                 tweens_->KillTarget(n);
-                for (auto& ch : n->children_) stack.push_back(ch.get());
+                for (auto& ch : n->children_)
+                    stack.push_back(ch.get());
             }
             o->DetachFromParent();  // the returned owner frees the subtree here
         }
@@ -306,11 +342,13 @@ void Engine::FlushDestroyed() {
     });
 }
 
-void Engine::RunLayout() { layout_->Rebuild(*this); }
+void Engine::RunLayout() {
+    layout_->Rebuild(*this);
+}
 
 std::size_t Engine::LiveComponentCount() const {
-    return static_cast<std::size_t>(std::count_if(components_.begin(), components_.end(),
-                                                  [](Component* c) { return c && !c->destroyed_; }));
+    return static_cast<std::size_t>(std::count_if(
+        components_.begin(), components_.end(), [](Component* c) { return c && !c->destroyed_; }));
 }
 
 void Engine::Step(float deltaTime) {

@@ -64,14 +64,16 @@ public:
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (GameObject* root : Roots())
-            if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+            if (T* t = root->GetComponentInChildren<T>(includeInactive))
+                return t;
         return nullptr;
     }
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (GameObject* root : Roots())
-            for (T* t : root->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+            for (T* t : root->GetComponentsInChildren<T>(includeInactive))
+                out.push_back(t);
         return out;
     }
 
@@ -80,7 +82,8 @@ public:
     bool HasScene(const std::string& name) const { return builders_.count(name) > 0; }
     // Builds the scene now and makes it the active one (Single mode unloads the others).
     Scene* LoadScene(const std::string& name, bool additive = false);
-    std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name, bool additive = false);
+    std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name,
+                                                       bool additive = false);
     void UnloadScene(const std::string& name);
     Scene& ActiveScene() const { return *activeScene_; }
     Scene& PersistentScene() const { return *persistent_; }

@@ -21,50 +21,60 @@ GameObject::~GameObject() {
 
 void GameObject::SetLayerRecursive(int layer) {
     layer_ = layer;
-    for (auto& c : children_) c->SetLayerRecursive(layer);
+    for (auto& c : children_)
+        c->SetLayerRecursive(layer);
 }
 
 std::vector<GameObject*> GameObject::Children() const {
     std::vector<GameObject*> out;
     out.reserve(children_.size());
-    for (const auto& c : children_) out.push_back(c.get());
+    for (const auto& c : children_)
+        out.push_back(c.get());
     return out;
 }
 
-GameObject* GameObject::CreateChild(std::string name) { return engine_.CreateObject(std::move(name), this); }
+GameObject* GameObject::CreateChild(std::string name) {
+    return engine_.CreateObject(std::move(name), this);
+}
 
 bool GameObject::ActiveInHierarchy() const {
     for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
+        if (!o->activeSelf_)
+            return false;
     return true;
 }
 
 void GameObject::SetActive(bool active) {
-    if (activeSelf_ == active) return;
+    if (activeSelf_ == active)
+        return;
     bool before = ActiveInHierarchy();
     activeSelf_ = active;
     bool after = ActiveInHierarchy();
-    if (before != after) PropagateActivation(after);
+    if (before != after)
+        PropagateActivation(after);
 }
 
 void GameObject::PropagateActivation(bool nowActive) {
-    if (destroyed_) return;
-    if (nowActive && !activeSelf_) return;   // this subtree stays inactive
-    if (!nowActive && !activeSelf_) return;  // it was inactive already
+    if (destroyed_)
+        return;
     // Index loops: callbacks may add components or children.
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
         if (nowActive) {
             c->RunAwake();
-            if (ActiveInHierarchy()) c->RunEnable();
+            if (ActiveInHierarchy())
+                c->RunEnable();
         } else {
             c->RunDisable();
         }
     }
     for (std::size_t i = 0; i < children_.size(); ++i) {
         // A callback above may have flipped activity again; follow the current state.
-        if (ActiveInHierarchy() != nowActive) return;
-        children_[i]->PropagateActivation(nowActive);
+        if (ActiveInHierarchy() != nowActive)
+            return;
+        // A child that is inactive itself was not active before and stays inactive now.
+        if (children_[i]->activeSelf_)
+            children_[i]->PropagateActivation(nowActive);
     }
 }
 
@@ -75,7 +85,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     engine_.RegisterComponent(c);
     if (ActiveInHierarchy() && !destroyed_) {
         c->RunAwake();
-        if (ActiveInHierarchy()) c->RunEnable();
+        if (ActiveInHierarchy())
+            c->RunEnable();
     }
 }
 
@@ -85,8 +96,10 @@ std::vector<std::unique_ptr<GameObject>>& GameObject::SiblingList() {
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
     auto& list = SiblingList();
-    auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
-    if (it == list.end()) return nullptr;
+    auto it =
+        std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
+    if (it == list.end())
+        return nullptr;
     std::unique_ptr<GameObject> self = std::move(*it);
     list.erase(it);
     return self;
@@ -94,13 +107,16 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
 
 void GameObject::SetSceneRecursive(Scene* scene) {
     scene_ = scene;
-    for (auto& c : children_) c->SetSceneRecursive(scene);
+    for (auto& c : children_)
+        c->SetSceneRecursive(scene);
 }
 
 void GameObject::SetParent(GameObject* parent) {
-    if (parent == parent_ || parent == this) return;
+    if (parent == parent_ || parent == this)
+        return;
     for (GameObject* p = parent; p; p = p->parent_)
-        if (p == this) return;  // cannot move under our own descendant
+        if (p == this)
+            return;  // cannot move under our own descendant
     bool before = ActiveInHierarchy();
     std::unique_ptr<GameObject> self = DetachFromParent();
     parent_ = parent;
@@ -111,35 +127,37 @@ void GameObject::SetParent(GameObject* parent) {
         scene_->roots_.push_back(std::move(self));
     }
     bool after = ActiveInHierarchy();
-    if (before != after) {
-        // Reparenting changes activity as a whole; deliver it as if the flag had flipped.
-        bool keepSelf = activeSelf_;
-        activeSelf_ = true;
+    if (before != after)
         PropagateActivation(after);
-        activeSelf_ = keepSelf;
-    }
 }
 
 int GameObject::SiblingIndex() const {
     const auto& list = parent_ ? parent_->children_ : scene_->roots_;
     for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == this) return static_cast<int>(i);
+        if (list[i].get() == this)
+            return static_cast<int>(i);
     return -1;
 }
 
 void GameObject::SetSiblingIndex(int index) {
     auto& list = SiblingList();
     int current = SiblingIndex();
-    if (current < 0) return;
+    if (current < 0)
+        return;
     index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
-    if (index == current) return;
+    if (index == current)
+        return;
     auto self = std::move(list[current]);
     list.erase(list.begin() + current);
     list.insert(list.begin() + index, std::move(self));
 }
 
-void GameObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size()) - 1); }
-void GameObject::SetAsFirstSibling() { SetSiblingIndex(0); }
+void GameObject::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(SiblingList().size()) - 1);
+}
+void GameObject::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 GameObject* GameObject::Find(std::string_view path) const {
     const GameObject* node = this;
@@ -160,29 +178,37 @@ GameObject* GameObject::Find(std::string_view path) const {
 
 GameObject* GameObject::FindDeep(std::string_view name) const {
     for (const auto& c : children_) {
-        if (c->destroyed_) continue;
-        if (c->name_ == name) return c.get();
-        if (GameObject* found = c->FindDeep(name)) return found;
+        if (c->destroyed_)
+            continue;
+        if (c->name_ == name)
+            return c.get();
+        if (GameObject* found = c->FindDeep(name))
+            return found;
     }
     return nullptr;
 }
 
 std::string GameObject::Path() const {
-    if (!parent_) return name_;
+    if (!parent_)
+        return name_;
     return parent_->Path() + "/" + name_;
 }
 
 void GameObject::MarkDestroyed() {
     destroyed_ = true;
-    for (auto& c : components_) c->destroyed_ = true;
-    for (auto& child : children_) child->MarkDestroyed();
+    for (auto& c : components_)
+        c->destroyed_ = true;
+    for (auto& child : children_)
+        child->MarkDestroyed();
 }
 
 void GameObject::RunDestroyCallbacks() {
-    for (auto& child : children_) child->RunDestroyCallbacks();
+    for (auto& child : children_)
+        child->RunDestroyCallbacks();
     for (auto& c : components_) {
         c->RunDisable();
-        if (c->awoken_) c->OnDestroy();
+        if (c->awoken_)
+            c->OnDestroy();
     }
 }
 

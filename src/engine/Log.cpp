@@ -36,21 +36,24 @@ std::shared_ptr<spdlog::logger> MakeDefaultLogger() {
 void Write(spdlog::level::level_enum level, const char* name, std::string_view message) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    if (!s.logger) s.logger = MakeDefaultLogger();
+    if (!s.logger)
+        s.logger = MakeDefaultLogger();
     s.logger->log(level, "{}", message);
     if (level >= spdlog::level::err) {
         s.logger->flush();
         ++s.errors;
     }
     s.recent.push_back({s.nextIndex++, name, std::string(message)});
-    if (s.recent.size() > kKeptLines) s.recent.pop_front();
+    if (s.recent.size() > kKeptLines)
+        s.recent.pop_front();
 }
 
 }  // namespace
 
 void Log::Init(const std::filesystem::path& logFile, bool toStderr) {
     std::vector<spdlog::sink_ptr> sinks;
-    if (toStderr) sinks.push_back(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+    if (toStderr)
+        sinks.push_back(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
     if (!logFile.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(logFile.parent_path(), ec);
@@ -58,7 +61,8 @@ void Log::Init(const std::filesystem::path& logFile, bool toStderr) {
             sinks.push_back(std::make_shared<spdlog::sinks::basic_file_sink_mt>(logFile.string()));
         } catch (const spdlog::spdlog_ex& e) {
             // Keep logging to stderr; the file is a convenience, not a requirement.
-            if (toStderr) fprintf(stderr, "log file %s unavailable: %s\n", logFile.c_str(), e.what());
+            if (toStderr)
+                fprintf(stderr, "log file %s unavailable: %s\n", logFile.c_str(), e.what());
         }
     }
     auto logger = std::make_shared<spdlog::logger>("quillbrook", sinks.begin(), sinks.end());
@@ -72,15 +76,20 @@ void Log::Init(const std::filesystem::path& logFile, bool toStderr) {
 void Log::Shutdown() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    if (s.logger) s.logger->flush();
+    if (s.logger)
+        s.logger->flush();
 }
 
-void Log::Info(std::string_view message) { Write(spdlog::level::info, "info", message); }
-void Log::Error(std::string_view message) { Write(spdlog::level::err, "error", message); }
+void Log::Info(std::string_view message) {
+    Write(spdlog::level::info, "info", message);
+}
+void Log::Error(std::string_view message) {
+    Write(spdlog::level::err, "error", message);
+}
 
 void Log::Exception(const std::exception& e, std::string_view context) {
-    std::string text = context.empty() ? std::string(e.what())
-                                       : std::string(context) + ": " + e.what();
+    std::string text =
+        context.empty() ? std::string(e.what()) : std::string(context) + ": " + e.what();
     Write(spdlog::level::critical, "exception", text);
 }
 
@@ -89,7 +98,8 @@ std::vector<Log::Line> Log::Recent(std::size_t since) {
     std::lock_guard lock(s.mutex);
     std::vector<Line> out;
     for (const auto& line : s.recent)
-        if (line.index >= since) out.push_back(line);
+        if (line.index >= since)
+            out.push_back(line);
     return out;
 }
 

@@ -11,7 +11,9 @@ struct Rect {
     float w = 0.0f;
     float h = 0.0f;
 
-    constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+    constexpr bool Contains(Vec2 p) const {
+        return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h;
+    }
     constexpr Vec2 Center() const { return {x + w * 0.5f, y + h * 0.5f}; }
     constexpr Vec2 Min() const { return {x, y}; }
     constexpr Vec2 Max() const { return {x + w, y + h}; }

@@ -21,7 +21,8 @@ void RectTransform::Stretch(float left, float top, float right, float bottom) {
 
 Rect RectTransform::ParentLocalRect() const {
     const GameObject* parent = owner_.Parent();
-    if (!parent) return {0, 0, kReferenceWidth, kReferenceHeight};
+    if (!parent)
+        return {0, 0, kReferenceWidth, kReferenceHeight};
     Vec2 s = parent->Transform().Size();
     return {0, 0, s.x, s.y};
 }
@@ -45,7 +46,8 @@ RectTransform::Affine RectTransform::WorldMapping() const {
     // local -> parent: pivotInParent + (p - pivotLocal) * localScale
     Affine local{pivotInParent - pivotLocal.Scaled(localScale), localScale};
     const GameObject* parent = owner_.Parent();
-    if (!parent) return local;
+    if (!parent)
+        return local;
     Affine up = parent->Transform().WorldMapping();
     return {up.Apply(local.offset), up.scale.Scaled(local.scale)};
 }

@@ -33,7 +33,10 @@ public:
     float rotation = 0.0f;  // degrees, clockwise; affects drawing only
 
     // Convenience set-ups.
-    void SetAnchors(Vec2 min, Vec2 max) { anchorMin = min; anchorMax = max; }
+    void SetAnchors(Vec2 min, Vec2 max) {
+        anchorMin = min;
+        anchorMax = max;
+    }
     // Anchor at one point of the parent (fractions), pivot centred there, fixed size.
     void Place(Vec2 anchor, Vec2 position, Vec2 size);
     // Fill the parent rectangle, inset by the given margins.

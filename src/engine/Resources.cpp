@@ -13,7 +13,8 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view path) c
     for (const char* ext : {".svg", ".png", ""}) {
         std::filesystem::path p = root_ / (std::string(path) + ext);
         std::error_code ec;
-        if (std::filesystem::is_regular_file(p, ec)) return p;
+        if (std::filesystem::is_regular_file(p, ec))
+            return p;
     }
     return std::nullopt;
 }
@@ -21,7 +22,8 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view path) c
 std::optional<std::filesystem::path> Resources::File(std::string_view relative) const {
     std::filesystem::path p = root_ / std::string(relative);
     std::error_code ec;
-    if (std::filesystem::is_regular_file(p, ec)) return p;
+    if (std::filesystem::is_regular_file(p, ec))
+        return p;
     return std::nullopt;
 }
 
@@ -45,12 +47,15 @@ std::optional<nlohmann::json> Resources::LoadData(std::string_view name) const {
 }
 
 std::filesystem::path Resources::DefaultRoot() {
-    if (const char* env = std::getenv("QB_ASSETS"); env && *env) return env;
+    if (const char* env = std::getenv("QB_ASSETS"); env && *env)
+        return env;
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        for (auto dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
-            if (std::filesystem::is_directory(dir / "assets" / "data", ec)) return dir / "assets";
+        for (auto dir = exe.parent_path(); !dir.empty() && dir != dir.root_path();
+             dir = dir.parent_path()) {
+            if (std::filesystem::is_directory(dir / "assets" / "data", ec))
+                return dir / "assets";
         }
     }
 #ifdef QB_SOURCE_DIR

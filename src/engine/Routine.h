@@ -27,9 +27,9 @@ public:
     // What the routine waits for before its next segment.
     struct WaitState {
         enum class Kind { None, Seconds, Frames, Until } kind = Kind::None;
-        double resumeAt = 0;          // engine time, for Seconds
-        unsigned long long frame = 0; // frame number to resume at, for Frames
-        std::function<bool()> until;  // for Until
+        double resumeAt = 0;           // engine time, for Seconds
+        unsigned long long frame = 0;  // frame number to resume at, for Frames
+        std::function<bool()> until;   // for Until
     };
 
     struct promise_type {

@@ -18,16 +18,20 @@ Routine NextFrameRoutine(std::function<void()> action) {
 }
 
 Routine EveryFrameRoutine(std::function<bool()> step) {
-    while (!step()) co_await Wait::NextFrame();
+    while (!step())
+        co_await Wait::NextFrame();
 }
 
 }  // namespace
 
 void RoutineHandle::Cancel() {
-    if (state_) state_->cancelled = true;
+    if (state_)
+        state_->cancelled = true;
 }
 
-bool RoutineHandle::IsRunning() const { return state_ && !state_->cancelled && !state_->finished; }
+bool RoutineHandle::IsRunning() const {
+    return state_ && !state_->cancelled && !state_->finished;
+}
 
 void RoutineScheduler::SetClock(double now, unsigned long long frame) {
     now_ = now;
@@ -78,12 +82,14 @@ void RoutineScheduler::Tick(double now, unsigned long long frame) {
     // Routines started while ticking already ran their first segment; they wait for next frame.
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
-        if (entries_[i].state->cancelled || entries_[i].state->finished) continue;
+        if (entries_[i].state->cancelled || entries_[i].state->finished)
+            continue;
         // Moving the routine out keeps it valid if a callback starts routines (and grows the
         // vector) while it runs.
         Entry entry = std::move(entries_[i]);
         bool done = RunSafely(entry, now, frame);
-        if (done) entry.state->finished = true;
+        if (done)
+            entry.state->finished = true;
         entries_[i] = std::move(entry);
     }
     std::erase_if(entries_, [](const Entry& e) { return e.state->cancelled || e.state->finished; });
@@ -91,18 +97,20 @@ void RoutineScheduler::Tick(double now, unsigned long long frame) {
 
 void RoutineScheduler::CancelOwnedBy(const GameObject* owner) {
     for (auto& e : entries_)
-        if (e.owner == owner) e.state->cancelled = true;
+        if (e.owner == owner)
+            e.state->cancelled = true;
 }
 
 void RoutineScheduler::CancelAll() {
-    for (auto& e : entries_) e.state->cancelled = true;
+    for (auto& e : entries_)
+        e.state->cancelled = true;
     entries_.clear();
 }
 
 std::size_t RoutineScheduler::RunningCount() const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) {
-        return !e.state->cancelled && !e.state->finished;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(),
+                      [](const Entry& e) { return !e.state->cancelled && !e.state->finished; }));
 }
 
 }  // namespace engine
