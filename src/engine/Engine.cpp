@@ -361,6 +361,7 @@ void Engine::Step(float deltaTime) {
     events_->ProcessQueued();
     RunUpdates();
     routines_.Tick(time_.time, time_.frame);
+    mainThread_.Drain();
     TickSceneLoads();
     tweens_->Tick(deltaTime);
     FlushDestroyed();

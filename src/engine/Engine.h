@@ -8,6 +8,7 @@
 
 #include "engine/FrameTime.h"
 #include "engine/GameObject.h"
+#include "engine/MainThreadDispatcher.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/RoutineScheduler.h"
@@ -26,8 +27,8 @@ class Renderer;
 // The world: scenes and objects, the frame loop, engine time, routines, tweens, pointer events,
 // random numbers, the wall clock, resources and audio. One engine is current at a time.
 //
-// A frame: events -> updates (creation order) -> routines and scene loads -> tweens ->
-// deferred destroys -> layout. Drawing is the renderer's job, on demand.
+// A frame: events -> updates (creation order) -> routines, main-thread work and scene loads ->
+// tweens -> deferred destroys -> layout. Drawing is the renderer's job, on demand.
 class Engine {
 public:
     struct Config {
@@ -96,6 +97,8 @@ public:
 
     // Services.
     RoutineScheduler& Routines() { return routines_; }
+    // Work other threads hand back to the main thread (run each frame after the routines).
+    MainThreadDispatcher& MainThread() { return mainThread_; }
     TweenManager& Tweens() { return *tweens_; }
     EventSystem& Events() { return *events_; }
     LayoutSystem& Layout() { return *layout_; }
@@ -130,6 +133,7 @@ private:
     Resources resources_;
     std::unique_ptr<WallClock> clock_;
     RoutineScheduler routines_;
+    MainThreadDispatcher mainThread_;
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<EventSystem> events_;
     std::unique_ptr<LayoutSystem> layout_;
