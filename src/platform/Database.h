@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+struct sqlite3;
+
+namespace platform {
+
+class Statement;
+
+// The one SQLite connection behind the save store and the preferences store.
+//
+// A file store lives at <dir>/save.db in WAL mode with synchronous=FULL, so a commit is durable
+// when it returns. A file SQLite cannot read as a database is moved aside to
+// save.db.corrupt-<YYYYmmdd-HHMMSS> (with its -wal and -shm), logged, and replaced by a fresh
+// store. If the directory cannot hold a store at all, the connection falls back to memory and
+// logs why, so the game still runs and the file on disk is left as it was.
+//
+// Transactions: a write outside a batch is its own transaction. Between BeginBatch() and the
+// matching EndBatch() every write joins one transaction; nested batches join the outer one and
+// only the outermost end commits (or rolls back). Single-threaded: the game's main thread.
+class Database {
+public:
+    static std::unique_ptr<Database> Open(const std::filesystem::path& dir);
+    static std::unique_ptr<Database> OpenInMemory();
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    static constexpr const char* kFileName = "save.db";
+
+    // Prepares a statement on this connection; the caller keeps it for reuse.
+    std::unique_ptr<Statement> Prepare(std::string_view sql) const;
+
+    // Runs one bound writing statement and resets it: alone it is one durable transaction,
+    // inside a batch it joins the batch. Throws SqliteError; the stores catch and log.
+    void Write(Statement& statement);
+
+    void BeginBatch();
+    // `commit` false rolls the whole outer transaction back, even from a nested batch.
+    void EndBatch(bool commit);
+    bool InBatch() const { return batchDepth_ > 0; }
+
+    // Transactions committed so far: standalone writes plus outermost batch commits.
+    std::uint64_t CommitCount() const { return commitCount_; }
+    bool IsInMemory() const { return inMemory_; }
+    sqlite3* Handle() const { return db_; }
+
+private:
+    Database(sqlite3* db, bool inMemory);
+    void PrepareTransactionStatements();
+    void FinishBatch();
+
+    sqlite3* db_;
+    bool inMemory_;
+    int batchDepth_ = 0;
+    bool batchDoomed_ = false;
+    std::uint64_t commitCount_ = 0;
+    std::unique_ptr<Statement> begin_;
+    std::unique_ptr<Statement> commit_;
+    std::unique_ptr<Statement> rollback_;
+};
+
+}  // namespace platform

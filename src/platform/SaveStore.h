@@ -1,0 +1,80 @@
+#pragma once
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/TimePointJson.h"
+
+namespace platform {
+
+class Database;
+class Statement;
+
+// Key → typed value, each value stored as JSON text. Any type nlohmann::json can encode works:
+// numbers, bool, strings, containers (maps with non-string keys become arrays of [key, value]
+// pairs), date-times (see TimePointJson.h) and records declared with
+// NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE (an object, field by field, by field name).
+//
+// A stored value replaces the default as a whole. A stored value that does not decode as the
+// requested type is logged and treated as absent; the row itself is left alone, so nothing the
+// player saved is lost by reading it with the wrong type.
+class SaveStore {
+public:
+    explicit SaveStore(Database& database);
+    ~SaveStore();
+    SaveStore(const SaveStore&) = delete;
+    SaveStore& operator=(const SaveStore&) = delete;
+
+    template <class T>
+    void Save(const std::string& key, const T& value) {
+        std::string text;
+        try {
+            text = nlohmann::json(value).dump();
+        } catch (const std::exception& e) {
+            // e.g. a string that is not UTF-8; the previous value stays.
+            LogUnencodable(key, e.what());
+            return;
+        }
+        WriteRaw(key, text);
+    }
+
+    template <class T>
+    T Load(const std::string& key, const T& defaultValue) const {
+        const std::optional<std::string> text = ReadRaw(key);
+        if (!text)
+            return defaultValue;
+        try {
+            return nlohmann::json::parse(*text).get<T>();
+        } catch (const std::exception& e) {
+            LogUndecodable(key, e.what());
+            return defaultValue;
+        }
+    }
+
+    bool KeyExists(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+
+    // For tools (the driver's `store` command): every key, sorted, and a value's stored text.
+    std::vector<std::string> Keys() const;
+    std::optional<std::string> RawValue(const std::string& key) const;
+
+private:
+    void WriteRaw(const std::string& key, const std::string& text);
+    std::optional<std::string> ReadRaw(const std::string& key) const;
+    static void LogUnencodable(const std::string& key, std::string_view reason);
+    static void LogUndecodable(const std::string& key, std::string_view reason);
+
+    Database& database_;
+    std::unique_ptr<Statement> upsert_;
+    std::unique_ptr<Statement> select_;
+    std::unique_ptr<Statement> delete_;
+    std::unique_ptr<Statement> keys_;
+};
+
+}  // namespace platform
