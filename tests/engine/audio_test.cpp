@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -272,6 +275,34 @@ TEST(AudioSystemDevice, AskingForADeviceWorksWithOrWithoutSoundHardware) {
     audio.Music().Play("nowhere", true);
     EXPECT_EQ(audio.PlayedClips().size(), 1u);
     EXPECT_EQ(audio.Music().CurrentClip(), "nowhere");
+}
+
+// SDL's dummy output pulls the mix on its own thread at the real rate, like a sound card.
+TEST(AudioSystemDevice, AnOpenDeviceConsumesVoicesOnItsOwnThread) {
+    const char* previous = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = previous ? previous : "";
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const fs::path root =
+        fs::temp_directory_path() / ("qb_audio_device_" + std::to_string(::getpid()));
+    fs::create_directories(root / "sounds");
+    WriteWav(root / "sounds" / "tap.wav", 2, kRate, Constant(4800, 16384));
+    {
+        AudioSystem audio(true);
+        audio.SetAssetsRoot(root);
+        ASSERT_TRUE(audio.DeviceOpen());
+        audio.PlayOneShot("tap");
+        // 0.1 s of sound; allow generous slack for a loaded machine.
+        for (int i = 0; i < 300 && audio.ActiveVoiceCount() > 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(audio.ActiveVoiceCount(), 0u);
+    }
+    if (previous) {
+        ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    } else {
+        ::unsetenv("SDL_AUDIODRIVER");
+    }
+    std::error_code ec;
+    fs::remove_all(root, ec);
 }
 
 }  // namespace
