@@ -16,22 +16,24 @@ enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 enum class TextAlignH { Left, Center, Right };
 enum class TextAlignV { Top, Middle, Bottom };
 
+// Members all have defaults, so designated initialisers may name only what they set.
 struct SpriteDraw {
-    std::string_view sprite;  // resource path without extension ("ui/button"); empty = plain colour
-    Rect dst;                 // screen rectangle (reference pixels)
+    std::string_view
+        sprite{};  // resource path without extension ("ui/button"); empty = plain colour
+    Rect dst{};    // screen rectangle (reference pixels)
     Color tint = Color::White();
-    float rotation = 0.0f;    // degrees clockwise around `pivot`
-    Vec2 pivot{0.5f, 0.5f};   // fraction of dst
+    float rotation = 0.0f;   // degrees clockwise around `pivot`
+    Vec2 pivot{0.5f, 0.5f};  // fraction of dst
     FillMethod fill = FillMethod::None;
     float fillAmount = 1.0f;
-    int fillOrigin = 0;       // Horizontal: 0 left, 1 right; Vertical: 0 bottom, 1 top; Radial: 0 top
+    int fillOrigin = 0;  // Horizontal: 0 left, 1 right; Vertical: 0 bottom, 1 top; Radial: 0 top
     bool preserveAspect = false;
     float cornerRadius = 0.0f;  // for plain-colour rectangles
 };
 
 struct TextDraw {
-    std::string_view text;  // UTF-8; '\n' breaks lines
-    Rect rect;
+    std::string_view text{};  // UTF-8; '\n' breaks lines
+    Rect rect{};
     float fontSize = 48.0f;
     Color color = Color::Black();
     TextAlignH alignH = TextAlignH::Center;
@@ -49,8 +51,8 @@ struct TextDraw {
 using TextureId = std::uint32_t;
 
 struct GeometryVertex {
-    Vec2 position;  // screen (reference pixels)
-    Vec2 uv;        // texture coordinates in [0, 1]
+    Vec2 position{};  // screen (reference pixels)
+    Vec2 uv{};        // texture coordinates in [0, 1]
     Color color = Color::White();
 };
 

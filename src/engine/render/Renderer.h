@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/render/RenderContext.h"
 
@@ -15,9 +16,11 @@ class Engine;
 // software surface of the reference size.
 class Renderer : public RenderContext {
 public:
-    // Offscreen software renderer of the reference size (1080 x 1920).
+    // Offscreen software renderer of the reference size (1080 x 1920). Needs no display.
+    // nullptr when SDL cannot create it (logged).
     static std::unique_ptr<Renderer> CreateHeadless();
-    // Hardware (or software fallback) renderer for a window; the canvas is scaled to fit it.
+    // Hardware (or software fallback) renderer for a window; the canvas is scaled to fit it,
+    // letterboxed. nullptr when no renderer can be made (logged).
     static std::unique_ptr<Renderer> CreateForWindow(SDL_Window* window);
     ~Renderer() override = default;
 
@@ -26,12 +29,19 @@ public:
     // Shows the drawn frame (window mode); no-op headless.
     virtual void Present() = 0;
     // Writes the last drawn frame as a PNG of the reference size. False on failure (logged).
+    // Window mode reads the frame back and resamples it to the reference size.
     virtual bool SavePng(const std::filesystem::path& file) = 0;
     // Copies the last drawn frame into a texture (screen capture).
     virtual TextureId CaptureScreen() = 0;
     virtual void ReleaseTexture(TextureId id) = 0;
     // Window pixels -> reference-canvas pixels (letterboxed scaling in window mode).
     virtual Vec2 WindowToCanvas(Vec2 windowPixel) const = 0;
+
+    // Colour every frame starts from (the canvas background); white unless set.
+    virtual void SetClearColor(Color) {}
+    // The colour of the last drawn frame at a reference-canvas pixel; nullopt outside the
+    // canvas, before the first frame, or for renderers that cannot read back.
+    virtual std::optional<Color> ReadPixel(Vec2 /*canvasPixel*/) { return std::nullopt; }
 };
 
 }  // namespace engine

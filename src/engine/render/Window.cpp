@@ -2,6 +2,8 @@
 
 namespace engine {
 
-std::unique_ptr<Window> Window::Create(const std::string&, int, int) { return nullptr; }
+std::unique_ptr<Window> Window::Create(const std::string&, int, int) {
+    return nullptr;
+}
 
 }  // namespace engine
