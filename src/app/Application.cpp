@@ -1,13 +1,22 @@
 #include "app/Application.h"
 
-#include "engine/Engine.h"
+#include <cstdio>
+
+#include "app/CommandLine.h"
+#include "app/GameRunner.h"
 
 namespace app {
 
-int RunApplication(int, char**) {
-    engine::Engine engine;
-    for (int i = 0; i < 10; ++i) engine.Step(1.0f / 60.0f);
-    return 0;
+int RunApplication(int argc, char** argv) {
+    CommandLine::Result parsed = CommandLine::Parse(argc, argv);
+    if (parsed.exitCode) {
+        // Usage goes to stdout when asked for, errors to stderr; a driver never sees either.
+        std::fputs(parsed.message.c_str(), *parsed.exitCode == 0 ? stdout : stderr);
+        std::fputc('\n', *parsed.exitCode == 0 ? stdout : stderr);
+        return *parsed.exitCode;
+    }
+    GameRunner runner(std::move(parsed.options));
+    return runner.Run();
 }
 
 }  // namespace app

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "app/IsoTime.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "testkit/TestGame.h"
+
+namespace {
+
+using nlohmann::json;
+using testkit::TestGame;
+
+std::uint64_t FrameOf(const json& reply) {
+    return reply.at("frame").get<std::uint64_t>();
+}
+
+class DriverCommands : public TestGame {};
+
+TEST_F(DriverCommands, BadRequestsAnswerAnErrorAndChangeNothing) {
+    struct Case {
+        std::string line;
+        std::string error;  // a part of the message
+    };
+    const std::vector<Case> cases = {
+        {"{not json", "malformed JSON"},
+        {"", "malformed JSON"},
+        {"[1, 2]", "must be a JSON object"},
+        {"{}", "missing field: cmd"},
+        {R"({"cmd": 5})", "cmd must be a string"},
+        {R"({"cmd": "fly"})", "unknown command: fly"},
+        {R"({"cmd": "step", "frames": "ten"})", "step: field frames must be a whole number"},
+        {R"({"cmd": "step", "frames": -1})", "step: field frames must be"},
+        {R"({"cmd": "step", "frames": 1.5})", "step: field frames must be a whole number"},
+        {R"({"cmd": "step", "frames": 99999999999999999999})", "step: field frames"},
+        {R"({"cmd": "step", "frames": 2, "seconds": 1})", "not both"},
+        {R"({"cmd": "step", "seconds": -0.5})", "step: field seconds must be between"},
+        {R"({"cmd": "find"})", "find: missing field: name or path"},
+        {R"({"cmd": "find", "name": 3})", "find: field name must be a string"},
+        {R"({"cmd": "tree", "path": "Nowhere/at/all"})", "tree: no object at path"},
+        {R"({"cmd": "click"})", "click: missing field: name or path"},
+        {R"({"cmd": "click", "name": "noSuchButton"})", "click: no object named noSuchButton"},
+        {R"({"cmd": "pointer", "phase": "sideways", "x": 1, "y": 2})", "down, move or up"},
+        {R"({"cmd": "pointer", "phase": "down", "x": 1})", "pointer: missing field: y"},
+        {R"({"cmd": "stroke", "points": []})", "stroke: field points needs at least 1"},
+        {R"({"cmd": "stroke", "points": [[1, 2], [3]]})", "stroke: points[1] must be a point"},
+        {R"({"cmd": "stroke"})", "stroke: missing field: points"},
+        {R"({"cmd": "drag", "from": [0, 0]})", "drag: missing field: to"},
+        {R"({"cmd": "drag", "to": [0, 0]})", "drag: missing field: from"},
+        {R"({"cmd": "hold"})", "hold: missing field"},
+        {R"({"cmd": "text", "name": "BootScreen"})", "shows no text"},
+        {R"({"cmd": "screenshot"})", "screenshot: missing field: file"},
+        {R"({"cmd": "clock", "now": "yesterday"})", "clock: field now is not an ISO 8601 time"},
+        {R"({"cmd": "clock"})", "clock: missing field: now or advance_minutes"},
+        {R"({"cmd": "log", "since": "old"})", "log: field since must be a whole number"},
+        {R"({"cmd": "app", "event": "explode"})", "app: field event must be"},
+        {R"({"cmd": "app"})", "app: missing field: event"},
+    };
+    const auto before = Engine().Time().frame;
+    for (const auto& c : cases) {
+        const json reply = Driver().HandleLine(c.line);
+        EXPECT_EQ(reply.value("ok", true), false) << c.line;
+        EXPECT_NE(reply.value("error", "").find(c.error), std::string::npos)
+            << c.line << " -> " << reply.dump();
+    }
+    // Validation happens before any input is sent: no bad request ran a frame.
+    EXPECT_EQ(Engine().Time().frame, before);
+    EXPECT_FALSE(Driver().QuitRequested());
+    EXPECT_EQ(FrameOf(SendOk({{"cmd", "step"}})), before + 1);
+}
+
+TEST_F(DriverCommands, LaterGamePartsAnswerNotAvailableUntilRegistered) {
+    for (const char* cmd : {"state", "prefs", "store", "remote", "wallet", "events", "bus",
+                            "popups", "notifications", "ads"}) {
+        const json reply = Send({{"cmd", cmd}});
+        EXPECT_EQ(reply, json({{"ok", false},
+                               {"error", std::string(cmd) + ": not available in this build yet"}}));
+    }
+    Driver().RegisterCommand("wallet", [](const json&) {
+        return json{{"balances", {{"coin", 5}}}};
+    });
+    EXPECT_EQ(SendOk({{"cmd", "wallet"}})["balances"]["coin"], 5);
+}
+
+TEST_F(DriverCommands, RepliesCarryTheCommandId) {
+    EXPECT_EQ(Send({{"cmd", "step"}, {"id", 41}})["id"], 41);
+    EXPECT_EQ(Send({{"cmd", "fly"}, {"id", "x"}})["id"], "x");
+}
+
+TEST_F(DriverCommands, StepCountsFramesAndEngineTime) {
+    json reply = SendOk({{"cmd", "step"}, {"frames", 5}});
+    EXPECT_EQ(FrameOf(reply), 5u);
+    EXPECT_NEAR(reply["time"].get<double>(), 5.0 / 60.0, 1e-6);
+    reply = SendOk({{"cmd", "step"}, {"seconds", 0.5}});
+    EXPECT_EQ(FrameOf(reply), 35u);
+    EXPECT_EQ(reply["stepped"], 30);
+    EXPECT_EQ(FrameOf(SendOk({{"cmd", "step"}, {"frames", 0}})), 35u);
+}
+
+TEST_F(DriverCommands, PointerInputCommandsRunTheirFrames) {
+    // Each event is delivered in a frame of its own: down, one move per later point, up.
+    struct Case {
+        json command;
+        std::uint64_t frames;
+    };
+    const std::vector<Case> cases = {
+        {{{"cmd", "stroke"}, {"points", {{100, 100}}}}, 2},
+        {{{"cmd", "stroke"}, {"points", {{100, 100}, {200, 150}, {300, 200}}}}, 4},
+        {{{"cmd", "pointer"}, {"phase", "move"}, {"x", 5}, {"y", 6}}, 1},
+        {{{"cmd", "drag"}, {"from", {0, 0}}, {"to", {100, 0}}, {"seconds", 0.25}}, 17},
+        {{{"cmd", "hold"}, {"x", 10}, {"y", 10}, {"seconds", 1}}, 61},
+        {{{"cmd", "click"}, {"name", "buttonStart"}}, 2},
+    };
+    for (const auto& c : cases) {
+        const auto before = Engine().Time().frame;
+        const json reply = SendOk(c.command);
+        EXPECT_EQ(FrameOf(reply) - before, c.frames) << c.command.dump();
+    }
+}
+
+TEST_F(DriverCommands, ClockIsSetAndAdvanced) {
+    json reply = SendOk({{"cmd", "clock"}, {"now", "2024-05-01T09:30:00"}});
+    EXPECT_EQ(reply["now"], "2024-05-01T09:30:00");
+    EXPECT_EQ(Engine().Clock().Now(), app::IsoTime::Parse("2024-05-01T09:30:00"));
+    reply = SendOk({{"cmd", "clock"}, {"advance_minutes", 90}});
+    EXPECT_EQ(reply["now"], "2024-05-01T11:00:00");
+    // Time stands still between requests: the game sees only what the test sets.
+    SendOk({{"cmd", "step"}, {"frames", 120}});
+    EXPECT_EQ(Engine().Clock().Now(), app::IsoTime::Parse("2024-05-01T11:00:00"));
+}
+
+TEST_F(DriverCommands, LogReturnsLinesSinceAnIndex) {
+    const json first = SendOk({{"cmd", "log"}});
+    const auto next = first["next"].get<std::size_t>();
+    engine::Log::Info("marker one");
+    engine::Log::Error("marker two");
+    const json reply = SendOk({{"cmd", "log"}, {"since", next}});
+    ASSERT_EQ(reply["lines"].size(), 2u) << reply.dump();
+    EXPECT_EQ(reply["lines"][0]["text"], "marker one");
+    EXPECT_EQ(reply["lines"][1]["level"], "error");
+    EXPECT_EQ(reply["lines"][1]["index"], next + 1);
+    EXPECT_EQ(reply["next"], next + 2);
+}
+
+TEST_F(DriverCommands, QuitAnswersOkAndAsksTheLoopToStop) {
+    EXPECT_EQ(Send({{"cmd", "quit"}}), json({{"ok", true}}));
+    EXPECT_TRUE(Driver().QuitRequested());
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "testkit/TestGame.h"
+
+namespace {
+
+using nlohmann::json;
+using testkit::TestGame;
+
+class SceneQuery : public TestGame {};
+
+json ByPath(const json& objects, const std::string& path) {
+    for (const auto& o : objects)
+        if (o["path"] == path)
+            return o;
+    return nullptr;
+}
+
+TEST_F(SceneQuery, FindDescribesTheStartButton) {
+    const json reply = SendOk({{"cmd", "find"}, {"name", "buttonStart"}});
+    ASSERT_EQ(reply["objects"].size(), 1u) << reply.dump();
+    const json& button = reply["objects"][0];
+    EXPECT_EQ(button["path"], "BootScreen/buttonStart");
+    EXPECT_EQ(button["name"], "buttonStart");
+    EXPECT_EQ(button["active"], true);
+    EXPECT_EQ(button["layer"], engine::Layers::UI);
+    // The rect is the object's own screen rect, in reference pixels: [x, y, w, h].
+    const engine::Rect r = Engine().FindByName("buttonStart")->Transform().ScreenRect();
+    EXPECT_EQ(button["rect"], json({r.x, r.y, r.w, r.h}));
+    EXPECT_GT(r.w, 0);
+    EXPECT_TRUE(button["components"].is_array());
+    EXPECT_FALSE(button["components"].empty());
+    for (const auto& type : button["components"])
+        EXPECT_EQ(type.get<std::string>().find("::"), std::string::npos) << type;
+
+    EXPECT_EQ(SendOk({{"cmd", "find"}, {"path", "BootScreen/buttonStart"}})["objects"],
+              reply["objects"]);
+    EXPECT_TRUE(SendOk({{"cmd", "find"}, {"name", "nothingHere"}})["objects"].empty());
+}
+
+TEST_F(SceneQuery, TreeListsActiveObjectsParentsFirst) {
+    const json objects = SendOk({{"cmd", "tree"}})["objects"];
+    ASSERT_FALSE(objects.empty());
+    std::vector<std::string> seen;
+    for (const auto& o : objects) {
+        EXPECT_EQ(o["active"], true) << o.dump();
+        const std::string path = o["path"];
+        const auto slash = path.rfind('/');
+        if (slash != std::string::npos) {  // depth first: a parent comes before its children
+            EXPECT_NE(std::find(seen.begin(), seen.end(), path.substr(0, slash)), seen.end())
+                << path;
+        }
+        seen.push_back(path);
+    }
+    EXPECT_FALSE(ByPath(objects, "BootScreen/title").is_null());
+
+    // A subtree starts at the named object and holds nothing outside it.
+    const json sub = SendOk({{"cmd", "tree"}, {"path", "BootScreen/buttonStart"}})["objects"];
+    ASSERT_FALSE(sub.empty());
+    EXPECT_EQ(sub[0]["path"], "BootScreen/buttonStart");
+    for (const auto& o : sub)
+        EXPECT_EQ(o["path"].get<std::string>().rfind("BootScreen/buttonStart", 0), 0u) << o.dump();
+}
+
+TEST_F(SceneQuery, InactiveObjectsAreFoundButNotListedOrClickable) {
+    Engine().FindByName("buttonStart")->SetActive(false);
+    const json found = SendOk({{"cmd", "find"}, {"name", "buttonStart"}})["objects"];
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]["active"], false);
+    const json tree = SendOk({{"cmd", "tree"}})["objects"];
+    EXPECT_TRUE(ByPath(tree, "BootScreen/buttonStart").is_null());
+    EXPECT_TRUE(ByPath(tree, "BootScreen/buttonStart/label").is_null());
+    const json click = Send({{"cmd", "click"}, {"name", "buttonStart"}});
+    EXPECT_EQ(click["ok"], false);
+    EXPECT_NE(click["error"].get<std::string>().find("inactive"), std::string::npos);
+}
+
+TEST_F(SceneQuery, ClickPrefersTheActiveOfTwoNamesakes) {
+    // An inactive namesake created first must not shadow the visible button.
+    engine::GameObject* decoy = Engine().CreateObject("buttonStart");
+    decoy->SetActive(false);
+    const json reply = SendOk({{"cmd", "click"}, {"name", "buttonStart"}});
+    const engine::Rect r = Engine().FindByPath("BootScreen/buttonStart")->Transform().ScreenRect();
+    EXPECT_EQ(reply["at"], json({r.Center().x, r.Center().y}));
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+
+namespace testkit {
+
+// A fresh, empty directory under the system temp folder, removed with everything in it.
+class TempDirectory {
+public:
+    TempDirectory();
+    ~TempDirectory();
+    TempDirectory(const TempDirectory&) = delete;
+    TempDirectory& operator=(const TempDirectory&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace testkit
