@@ -57,8 +57,10 @@ void RemoteConfigService::CheckDependenciesAsync(std::function<void(bool)> onWor
 }
 
 void RemoteConfigService::SetDefaults(std::map<std::string, std::string> defaults) {
+    // Several owners hand over their defaults; each call adds to (or replaces keys of) the set.
     std::lock_guard lock(mutex_);
-    defaults_ = std::move(defaults);
+    for (auto& [k, v] : defaults)
+        defaults_[k] = std::move(v);
 }
 
 bool RemoteConfigService::LoadDocument(std::map<std::string, std::string>& out,

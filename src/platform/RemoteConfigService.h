@@ -33,6 +33,7 @@ public:
 
     // Completes on a worker thread with whether the service can be used.
     void CheckDependenciesAsync(std::function<void(bool available)> onWorker);
+    // Adds defaults (a key handed over again takes the newer default).
     void SetDefaults(std::map<std::string, std::string> defaults);
     // Fetches the source on a worker; `onMain` runs on the main thread once it is done.
     void FetchAsync(std::function<void()> onMain);

@@ -1,0 +1,172 @@
+#include "config/RCValue.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "config/ValueParsing.h"
+#include "platform/RemoteConfigService.h"
+
+namespace qb {
+namespace {
+
+template <typename T>
+std::string Decimal(T v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
+std::vector<IntStringPair> ToPairs(const std::string& text) {
+    std::vector<IntStringPair> out;
+    for (auto& [i, s] : ValueParsing::ParseIntStringPairList(text))
+        out.push_back({i, s});
+    return out;
+}
+
+std::string PairsText(const std::vector<IntStringPair>& pairs) {
+    std::string out;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        if (i)
+            out += ",";
+        out += std::to_string(pairs[i].IntValue) + ":" + pairs[i].StringValue;
+    }
+    return out;
+}
+
+// Authored list defaults may be written as a JSON array or as the text the service sends.
+std::string ListText(const nlohmann::json& v) {
+    if (v.is_string())
+        return v.get<std::string>();
+    std::string out;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (i)
+            out += ",";
+        out += v[i].is_string() ? v[i].get<std::string>() : v[i].dump();
+    }
+    return out;
+}
+
+}  // namespace
+
+std::unique_ptr<RCValueBase> RCValueBase::Create(const std::string& type) {
+    if (type == "bool")
+        return std::make_unique<RCValueBool>();
+    if (type == "int")
+        return std::make_unique<RCValueInt>();
+    if (type == "float")
+        return std::make_unique<RCValueFloat>();
+    if (type == "double")
+        return std::make_unique<RCValueDouble>();
+    if (type == "string")
+        return std::make_unique<RCValueString>();
+    if (type == "intList")
+        return std::make_unique<RCValueIntList>();
+    if (type == "intStringPairList")
+        return std::make_unique<RCValueIntStringPairList>();
+    return nullptr;
+}
+
+void RCValueBool::ApplyValue(const platform::RemoteConfigService& s) {
+    AppliedValue = s.GetValue(Key).BooleanValue();
+}
+bool RCValueBool::SetDefaultFromJson(const nlohmann::json& v) {
+    if (!v.is_boolean())
+        return false;
+    SetDefault(v.get<bool>());
+    return true;
+}
+
+void RCValueInt::ApplyValue(const platform::RemoteConfigService& s) {
+    double d = s.GetValue(Key).DoubleValue();
+    if (std::fabs(d) > 2147483647.0)
+        throw platform::RemoteValueError("out of the int range");
+    AppliedValue = static_cast<int>(std::trunc(d));
+}
+bool RCValueInt::SetDefaultFromJson(const nlohmann::json& v) {
+    if (!v.is_number_integer())
+        return false;
+    SetDefault(v.get<int>());
+    return true;
+}
+
+void RCValueFloat::ApplyValue(const platform::RemoteConfigService& s) {
+    AppliedValue = static_cast<float>(s.GetValue(Key).DoubleValue());
+}
+std::string RCValueFloat::defaultValue() const {
+    return Decimal(DefaultValue);
+}
+std::string RCValueFloat::GetAppliedValueStr() const {
+    return Decimal(AppliedValue);
+}
+bool RCValueFloat::SetDefaultFromJson(const nlohmann::json& v) {
+    if (!v.is_number())
+        return false;
+    SetDefault(v.get<float>());
+    return true;
+}
+
+void RCValueDouble::ApplyValue(const platform::RemoteConfigService& s) {
+    AppliedValue = s.GetValue(Key).DoubleValue();
+}
+std::string RCValueDouble::defaultValue() const {
+    return Decimal(DefaultValue);
+}
+std::string RCValueDouble::GetAppliedValueStr() const {
+    return Decimal(AppliedValue);
+}
+bool RCValueDouble::SetDefaultFromJson(const nlohmann::json& v) {
+    if (!v.is_number())
+        return false;
+    SetDefault(v.get<double>());
+    return true;
+}
+
+void RCValueString::ApplyValue(const platform::RemoteConfigService& s) {
+    AppliedValue = s.GetValue(Key).StringValue();
+}
+bool RCValueString::SetDefaultFromJson(const nlohmann::json& v) {
+    if (!v.is_string())
+        return false;
+    SetDefault(v.get<std::string>());
+    return true;
+}
+
+void RCValueIntList::ApplyValue(const platform::RemoteConfigService& s) {
+    AppliedValue = ValueParsing::ParseIntList(s.GetValue(Key).StringValue());
+}
+std::string RCValueIntList::GetDefaultValueStr() const {
+    return ValueParsing::JoinInts(DefaultValue);
+}
+std::string RCValueIntList::GetAppliedValueStr() const {
+    return ValueParsing::JoinInts(AppliedValue);
+}
+bool RCValueIntList::SetDefaultFromJson(const nlohmann::json& v) {
+    if (!v.is_string() && !v.is_array())
+        return false;
+    _valueString = ListText(v);
+    SetDefault(ValueParsing::ParseIntList(_valueString));
+    return true;
+}
+
+void RCValueIntStringPairList::ApplyValue(const platform::RemoteConfigService& s) {
+    auto pairs = ToPairs(s.GetValue(Key).StringValue());
+    if (!pairs.empty())
+        AppliedValue = std::move(pairs);
+}
+std::string RCValueIntStringPairList::GetDefaultValueStr() const {
+    return PairsText(DefaultValue);
+}
+std::string RCValueIntStringPairList::GetAppliedValueStr() const {
+    return PairsText(AppliedValue);
+}
+bool RCValueIntStringPairList::SetDefaultFromJson(const nlohmann::json& v) {
+    if (!v.is_string() && !v.is_array())
+        return false;
+    _valueString = ListText(v);
+    auto pairs = ToPairs(_valueString);
+    if (!pairs.empty())
+        SetDefault(std::move(pairs));
+    return true;
+}
+
+}  // namespace qb

@@ -1,0 +1,113 @@
+#include "config/RemoteConfigDataStoreBase.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "platform/PlatformServices.h"
+#include "platform/RemoteValue.h"
+
+namespace qb {
+namespace {
+RemoteConfigDataStoreBase* g_instance = nullptr;
+constexpr float kFirstFetchDelay = 0.2f;
+constexpr float kRetryDelay = 0.6f;
+}  // namespace
+
+RemoteConfigDataStoreBase::~RemoteConfigDataStoreBase() {
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+RemoteConfigDataStoreBase* RemoteConfigDataStoreBase::Instance() {
+    if (!g_instance && engine::Engine::HasCurrent())
+        g_instance = engine::Engine::Current().FindObjectOfType<RemoteConfigDataStoreBase>(true);
+    return g_instance;
+}
+
+RemoteConfigData* RemoteConfigDataStoreBase::Find(const std::string& key) const {
+    auto it = RemoteConfigDic.find(key);
+    return it == RemoteConfigDic.end() ? nullptr : it->second;
+}
+
+void RemoteConfigDataStoreBase::Awake() {
+    if (g_instance && g_instance != this) {
+        engine::Engine::Current().Destroy(&Object());
+        return;
+    }
+    g_instance = this;
+    Init();
+}
+
+void RemoteConfigDataStoreBase::OnDestroy() {
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+void RemoteConfigDataStoreBase::Register(RemoteConfigData& value) {
+    if (auto it = RemoteConfigDic.find(value.name); it != RemoteConfigDic.end()) {
+        std::erase(remoteConfigList, it->second);
+    }
+    RemoteConfigDic[value.name] = &value;
+    remoteConfigList.push_back(&value);
+}
+
+void RemoteConfigDataStoreBase::Init() {
+    InitValue();
+    engine::Engine::Current().DontDestroyOnLoad(&Object());
+    Invoke(kFirstFetchDelay, [this] { Delay(); });
+}
+
+void RemoteConfigDataStoreBase::Delay() {
+    if (platform::PlatformServices::HasCurrent()) {
+        auto& service = platform::PlatformServices::Current().RemoteConfig();
+        // The check completes on a worker thread; defaults and the fetch are issued from there.
+        service.CheckDependenciesAsync([this](bool) { SetDefaultsAndFetch(); });
+        return;
+    }
+    if (reloadCount < reloadCountMAX) {
+        ++reloadCount;
+        engine::Log::Error("remote config service unavailable; retrying");
+        Invoke(kRetryDelay, [this] { Delay(); });
+    }
+}
+
+void RemoteConfigDataStoreBase::SetDefaultsAndFetch() {
+    auto& service = platform::PlatformServices::Current().RemoteConfig();
+    std::map<std::string, std::string> defaults;
+    for (const RemoteConfigData* v : remoteConfigList)
+        defaults[v->name] = v->defaultValue;
+    service.SetDefaults(std::move(defaults));
+    service.FetchAsync([this] { FetchComplete(); });
+}
+
+void RemoteConfigDataStoreBase::FetchComplete() {
+    auto& service = platform::PlatformServices::Current().RemoteConfig();
+    if (service.LastFetchStatus() != platform::RemoteConfigService::FetchStatus::Success)
+        return;
+    service.ActivateAsync([this](bool activated) { ActivateComplete(activated); });
+}
+
+void RemoteConfigDataStoreBase::ActivateComplete(bool activated) {
+    if (!activated)
+        return;
+    ApplyValues();
+    isAlreadyFetched_ = true;
+    if (OnFetched.Empty())
+        return;
+    engine::Engine::Current().MainThread().Post([this] { OnFetched.Emit(); });
+}
+
+void RemoteConfigDataStoreBase::ApplyValues() {
+    auto& service = platform::PlatformServices::Current().RemoteConfig();
+    for (RemoteConfigData* value : remoteConfigList) {
+        try {
+            value->ApplyValue(service);
+        } catch (const platform::RemoteValueError& e) {
+            // One unreadable value must not cost the player every other fetched value.
+            engine::Log::Error("remote value " + value->name + " unreadable (" + e.what() +
+                               "); keeping '" + value->GetValue() + "'");
+        }
+    }
+    isApply = true;
+}
+
+}  // namespace qb

@@ -1,0 +1,74 @@
+#include "config/ValueParsing.h"
+
+#include <cctype>
+#include <charconv>
+
+namespace qb::ValueParsing {
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
+        s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
+        s.remove_suffix(1);
+    return s;
+}
+
+}  // namespace
+
+std::optional<int> ParseInt(std::string_view text) {
+    std::string_view t = Trim(text);
+    if (!t.empty() && t.front() == '+')
+        t.remove_prefix(1);
+    if (t.empty())
+        return std::nullopt;
+    int value = 0;
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (ec != std::errc() || end != t.data() + t.size())
+        return std::nullopt;
+    return value;
+}
+
+std::vector<std::string> Split(std::string_view text, std::string_view separators) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || separators.find(text[i]) != std::string_view::npos) {
+            out.emplace_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    return out;
+}
+
+std::vector<int> ParseIntList(std::string_view text) {
+    std::vector<int> out;
+    for (const auto& piece : Split(text, ",;"))
+        if (auto v = ParseInt(piece))
+            out.push_back(*v);
+    return out;
+}
+
+std::vector<std::pair<int, std::string>> ParseIntStringPairList(std::string_view text) {
+    std::vector<std::pair<int, std::string>> out;
+    for (const auto& piece : Split(text, ",;")) {
+        auto parts = Split(piece, ":");
+        if (parts.size() != 2)
+            continue;
+        if (auto v = ParseInt(parts[0]))
+            out.emplace_back(*v, parts[1]);
+    }
+    return out;
+}
+
+std::string JoinInts(const std::vector<int>& values, std::string_view separator) {
+    std::string out;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i)
+            out += separator;
+        out += std::to_string(values[i]);
+    }
+    return out;
+}
+
+}  // namespace qb::ValueParsing
