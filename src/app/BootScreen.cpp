@@ -18,7 +18,7 @@ constexpr engine::Color kButtonShadow = engine::Color::Hex(0xC9663D);
 engine::GameObject* AddText(engine::GameObject& parent, const char* name, const char* text, float y,
                             float height, float size, engine::Color colour, bool bold) {
     engine::GameObject* object = parent.CreateChild(name);
-    object->Transform().Place({0.5f, 0.0f}, {0, y}, {960, height});
+    object->Transform().Place({0.5f, 0.0f}, {0, y}, {1000, height});
     auto* label = object->AddComponent<BootText>();
     label->text = text;
     label->fontSize = size;
@@ -54,8 +54,9 @@ engine::GameObject* BootScreen::Build() {
     backdrop->AddComponent<BootBackdrop>();
 
     AddText(*root, "title", "Quillbrook", 640, 200, 150, kInk, true);
-    AddText(*root, "subtitle", "Draw the missing piece. Merge the rest.", 850, 90, 48, kSoftInk,
+    AddText(*root, "subtitle", "Draw the missing piece, merge the rest", 870, 80, 44, kSoftInk,
             false);
+    AddText(*root, "version", "v" QB_VERSION, 1800, 60, 32, kSoftInk.WithAlpha(0.6f), false);
     AddStartButton(*root);
     return root;
 }
