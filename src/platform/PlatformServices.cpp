@@ -8,11 +8,12 @@ PlatformServices* g_current = nullptr;
 }
 
 PlatformServices::PlatformServices(engine::MainThreadDispatcher& mainThread,
-                                   const std::filesystem::path& dataDir)
+                                   const std::filesystem::path& dataDir, AdSdkOptions adOptions)
     : remoteConfig_(std::make_unique<RemoteConfigService>(mainThread)),
       push_(std::make_unique<PushMessagingService>()),
       analytics_(std::make_unique<AnalyticsService>(
-          "firebase", dataDir.empty() ? std::filesystem::path() : dataDir / "analytics")) {
+          "firebase", dataDir.empty() ? std::filesystem::path() : dataDir / "analytics")),
+      ads_(std::make_unique<AdMediationSdk>(adOptions)) {
     if (g_current)
         throw std::logic_error("only one PlatformServices may be installed");
     g_current = this;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/AdMediationSdk.h"
 #include "platform/AnalyticsService.h"
 #include "platform/PushMessagingService.h"
 #include "platform/RemoteConfigService.h"
@@ -18,8 +19,8 @@ namespace platform {
 class PlatformServices {
 public:
     // `dataDir` empty: analytics stay in memory.
-    PlatformServices(engine::MainThreadDispatcher& mainThread,
-                     const std::filesystem::path& dataDir);
+    PlatformServices(engine::MainThreadDispatcher& mainThread, const std::filesystem::path& dataDir,
+                     AdSdkOptions adOptions = {});
     ~PlatformServices();
 
     static PlatformServices& Current();
@@ -28,11 +29,13 @@ public:
     RemoteConfigService& RemoteConfig() { return *remoteConfig_; }
     PushMessagingService& Push() { return *push_; }
     AnalyticsService& Analytics() { return *analytics_; }
+    AdMediationSdk& Ads() { return *ads_; }
 
 private:
     std::unique_ptr<RemoteConfigService> remoteConfig_;
     std::unique_ptr<PushMessagingService> push_;
     std::unique_ptr<AnalyticsService> analytics_;
+    std::unique_ptr<AdMediationSdk> ads_;
 };
 
 }  // namespace platform

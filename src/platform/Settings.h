@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+// Build settings and secrets that must not live in code: read from <data-dir>/settings.json
+// and overridden by environment variables. Secrets are never logged; Describe() masks them.
+//
+//   settings.json key          environment variable        meaning
+//   "mediation_sdk_key"        QB_MEDIATION_SDK_KEY         ad mediation SDK key
+//   "attribution_api_key"      QB_ATTRIBUTION_API_KEY       attribution service API key
+//   "test_device_id"           QB_TEST_DEVICE_ID            ad test device id
+//   "ad_init_timeout_seconds"  QB_AD_INIT_TIMEOUT_SECONDS   loading-scene wait for the ad SDK
+//   "no_ads"                   QB_NO_ADS                    grant the no-ads right ("1"/"true")
+class Settings {
+public:
+    static Settings Load(const std::filesystem::path& dataDir);
+    static Settings FromJson(const nlohmann::json& doc);
+
+    const std::string& MediationSdkKey() const { return mediationSdkKey_; }
+    const std::string& AttributionApiKey() const { return attributionApiKey_; }
+    const std::string& TestDeviceId() const { return testDeviceId_; }
+    float AdInitTimeoutSeconds() const { return adInitTimeoutSeconds_; }
+    bool NoAds() const { return noAds_; }
+
+    // Safe to log: secrets shown as set / not set.
+    std::string Describe() const;
+
+private:
+    void ApplyEnvironment();
+    std::string mediationSdkKey_;
+    std::string attributionApiKey_;
+    std::string testDeviceId_;
+    float adInitTimeoutSeconds_ = 5.0f;
+    bool noAds_ = false;
+};
+
+}  // namespace platform
