@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine::test {
@@ -54,6 +55,7 @@ protected:
         renderer_->SetClearColor(Color::White());
     }
     void TearDown() override {
+        frame_.reset();
         renderer_.reset();
         engine_.reset();
         std::filesystem::remove_all(root_);
@@ -91,6 +93,7 @@ protected:
     std::filesystem::path root_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Renderer> renderer_;
+    SurfacePtr frame_;
     int canvases_ = 0;
 };
 

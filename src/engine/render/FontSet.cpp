@@ -1,7 +1,6 @@
 #include "engine/render/FontSet.h"
 
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "engine/Log.h"
@@ -17,8 +16,13 @@ constexpr const char* kBoldNames[] = {"DejaVuSans-Bold.ttf", nullptr};
 constexpr const char* kFallbackNames[] = {"wqy-microhei.ttc", "wqy-zenhei.ttc", nullptr};
 
 std::vector<char> ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    std::vector<char> bytes(in ? static_cast<std::size_t>(in.tellg()) : 0);
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!in)
+        bytes.clear();
+    return bytes;
 }
 }  // namespace
 

@@ -88,11 +88,19 @@ bool SdlRenderer::InitWindow(SDL_Window* window) {
     return true;
 }
 
+SDL_Point SdlRenderer::OutputSize() const {
+    SDL_Point size{kCanvasW, kCanvasH};
+    // Not SDL_GetRendererOutputSize: while the frame texture is the target it reports the
+    // texture's size, which lags behind a resized window.
+    if (!IsHeadless())
+        SDL_GetWindowSizeInPixels(window_, &size.x, &size.y);
+    return size;
+}
+
 CanvasMapping SdlRenderer::CurrentMapping() const {
     if (IsHeadless())
         return {};
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    auto [w, h] = OutputSize();
     return CanvasMapping::Fit(kCanvasSize, {static_cast<float>(w), static_cast<float>(h)});
 }
 
@@ -106,9 +114,9 @@ SDL_Rect SdlRenderer::CanvasArea() const {
 Vec2 SdlRenderer::WindowToCanvas(Vec2 windowPixel) const {
     if (IsHeadless())
         return windowPixel;
-    int ww = 0, wh = 0, ow = 0, oh = 0;
+    int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    SDL_GetRendererOutputSize(renderer_.get(), &ow, &oh);
+    auto [ow, oh] = OutputSize();
     // Mouse positions are in window points; high-DPI outputs have more pixels per point.
     Vec2 pixel{ww > 0 ? windowPixel.x * ow / ww : windowPixel.x,
                wh > 0 ? windowPixel.y * oh / wh : windowPixel.y};
@@ -119,8 +127,7 @@ void SdlRenderer::BeginFrame() {
     mapping_ = CurrentMapping();
     SDL_Renderer* r = renderer_.get();
     if (!IsHeadless()) {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(r, &w, &h);
+        auto [w, h] = OutputSize();
         int tw = 0, th = 0;
         if (frame_)
             SDL_QueryTexture(frame_.get(), nullptr, nullptr, &tw, &th);

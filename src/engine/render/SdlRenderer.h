@@ -57,6 +57,8 @@ public:
     const SpriteCache& Sprites() const { return *sprites_; }
     const CanvasMapping& Mapping() const { return mapping_; }
     bool IsHeadless() const { return window_ == nullptr; }
+    // The canvas area of the frame drawn so far, in output pixels (ARGB8888).
+    SurfacePtr ReadFrame();
 
 private:
     explicit SdlRenderer(bool video);
@@ -64,12 +66,12 @@ private:
     bool InitHeadless();
     bool InitWindow(SDL_Window* window);
 
+    SDL_Point OutputSize() const;
     CanvasMapping CurrentMapping() const;
     SDL_Rect CanvasArea() const;
     void BeginFrame();
     void WalkCanvases(Engine& engine);
     void EndFrame();
-    SurfacePtr ReadFrame();
     const Resources* Assets() const;
     TextRenderer& Text();
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -90,8 +89,12 @@ SpriteCache::Source* SpriteCache::LoadSource(const std::filesystem::path& file) 
     auto source = std::make_shared<Source>();
     std::size_t cost = 0;
     if (IsSvg(file)) {
-        std::ifstream in(file, std::ios::binary);
-        source->svg.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        std::ifstream in(file, std::ios::binary | std::ios::ate);
+        source->svg.resize(in ? static_cast<std::size_t>(in.tellg()) : 0);
+        in.seekg(0);
+        in.read(source->svg.data(), static_cast<std::streamsize>(source->svg.size()));
+        if (!in)
+            source->svg.clear();
         if (source->svg.empty()) {
             ReportOnce(key, "sprite unreadable: " + key);
             return nullptr;

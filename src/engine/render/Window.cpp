@@ -1,9 +1,11 @@
 #include "engine/render/Window.h"
 
+#include "engine/render/SdlWindow.h"
+
 namespace engine {
 
-std::unique_ptr<Window> Window::Create(const std::string&, int, int) {
-    return nullptr;
+std::unique_ptr<Window> Window::Create(const std::string& title, int width, int height) {
+    return SdlWindow::Open(title, width, height);
 }
 
 }  // namespace engine

@@ -14,6 +14,8 @@ class Renderer;
 // turned into application events (minimise -> pause, focus -> focus, close -> quit).
 class Window {
 public:
+    // A shown, resizable window of about width x height (a portrait size, e.g. 540 x 960).
+    // nullptr when there is no display or SDL cannot open one (logged).
     static std::unique_ptr<Window> Create(const std::string& title, int width, int height);
     virtual ~Window() = default;
 

@@ -1,0 +1,128 @@
+#include <SDL2/SDL_image.h>
+
+#include <cstdlib>
+
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SdlWindow.h"
+#include "render_fixture.h"
+
+namespace engine::test {
+namespace {
+
+// Records the application events the window turns window events into.
+class AppEventLog : public Component {
+public:
+    std::vector<std::string> events;
+
+protected:
+    void OnApplicationPause(bool paused) override { events.push_back(paused ? "pause" : "resume"); }
+    void OnApplicationFocus(bool focused) override { events.push_back(focused ? "focus" : "blur"); }
+};
+
+class RenderWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display)
+            GTEST_SKIP() << "no DISPLAY (run under xvfb-run)";
+        engine_ = std::make_unique<Engine>();
+        window_ = Window::Create("render test", 540, 960);
+        ASSERT_NE(window_, nullptr);
+        renderer_ = Renderer::CreateForWindow(window_->Handle());
+        ASSERT_NE(renderer_, nullptr);
+        GameObject* canvas = engine_->CreateObject("canvas");
+        canvas->AddComponent<Canvas>();
+        canvas->AddComponent<DrawProbe>()->draw = [](RenderContext& ctx) {
+            ctx.DrawSprite({.dst = {0, 0, 540, 960}, .tint = Color::Hex(0xFF0000)});
+            ctx.DrawText({.text = "窗口 window", .rect = {0, 1000, 1080, 200}});
+        };
+        log_ = canvas->AddComponent<AppEventLog>();
+    }
+    void TearDown() override {
+        renderer_.reset();  // before its window
+        window_.reset();
+        engine_.reset();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            window_->PumpEvents(*engine_, *renderer_);
+            engine_->Step(1.0f / 60);
+            renderer_->RenderFrame(*engine_);
+            renderer_->Present();
+        }
+    }
+    void ExpectNear(Vec2 a, Vec2 b) {
+        EXPECT_NEAR(a.x, b.x, 1.0f);
+        EXPECT_NEAR(a.y, b.y, 1.0f);
+    }
+
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Renderer> renderer_;
+    AppEventLog* log_ = nullptr;
+};
+
+TEST_F(RenderWindow, MapsWindowPixelsToTheLetterboxedCanvas) {
+    Frames(3);
+    ExpectNear(renderer_->WindowToCanvas({0, 0}), {0, 0});
+    ExpectNear(renderer_->WindowToCanvas({270, 480}), {540, 960});
+    ExpectNear(renderer_->WindowToCanvas({540, 960}), {1080, 1920});
+    // Wider than portrait: bars left and right, the canvas centred between them.
+    SDL_SetWindowSize(window_->Handle(), 740, 960);
+    // X applies a resize asynchronously; wait until the drawable has the new size.
+    SDL_Renderer* sdl = SDL_GetRenderer(window_->Handle());
+    int w = 0, h = 0;
+    for (int i = 0; i < 100 && w != 740; ++i) {
+        Frames(1);
+        SDL_Delay(10);
+        SDL_GetRendererOutputSize(sdl, &w, &h);
+    }
+    ASSERT_EQ(w, 740) << "the window system refused the resize";
+    ExpectNear(renderer_->WindowToCanvas({100, 0}), {0, 0});
+    ExpectNear(renderer_->WindowToCanvas({370, 480}), {540, 960});
+    EXPECT_LT(renderer_->WindowToCanvas({50, 480}).x, 0);  // in the bar: outside the canvas
+}
+
+TEST_F(RenderWindow, FramesAreDrawnAtWindowScaleAndSavedAtReferenceSize) {
+    Frames(2);
+    // The red quarter of the canvas, read back through the window mapping.
+    auto inside = renderer_->ReadPixel({500, 900});
+    auto outside = renderer_->ReadPixel({600, 900});
+    ASSERT_TRUE(inside && outside);
+    EXPECT_EQ(inside->R8(), 255);
+    EXPECT_EQ(inside->G8(), 0);
+    EXPECT_EQ(outside->G8(), 255);
+    auto file = std::filesystem::temp_directory_path() / "qb_render_window_shot.png";
+    ASSERT_TRUE(renderer_->SavePng(file));
+    SDL_Surface* png = IMG_Load(file.string().c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 1080);
+    EXPECT_EQ(png->h, 1920);
+    SDL_FreeSurface(png);
+    std::filesystem::remove(file);
+    EXPECT_NE(renderer_->CaptureScreen(), 0u);
+}
+
+TEST_F(RenderWindow, WindowEventsBecomeApplicationEvents) {
+    auto& window = static_cast<SdlWindow&>(*window_);
+    auto send = [&](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = SDL_GetWindowID(window.Handle());
+        e.window.event = what;
+        window.HandleEvent(e, *engine_, *renderer_);
+    };
+    send(SDL_WINDOWEVENT_RESTORED);  // not minimised: no resume
+    send(SDL_WINDOWEVENT_MINIMIZED);
+    send(SDL_WINDOWEVENT_RESTORED);
+    send(SDL_WINDOWEVENT_FOCUS_LOST);
+    send(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_EQ(log_->events, (std::vector<std::string>{"pause", "resume", "blur", "focus"}));
+    EXPECT_TRUE(window.PumpEvents(*engine_, *renderer_));
+    send(SDL_WINDOWEVENT_CLOSE);
+    EXPECT_FALSE(window.PumpEvents(*engine_, *renderer_));
+    EXPECT_FALSE(window.PumpEvents(*engine_, *renderer_));  // stays closed
+}
+
+}  // namespace
+}  // namespace engine::test
