@@ -20,8 +20,10 @@ namespace fs = std::filesystem;
 
 // Preferences keep SQLite's own typing: the value column has no declared type, so an integer
 // stays an integer and the text "42" stays text; the CHECK keeps anything else out.
+// A deferred BEGIN: when the tables exist this takes no write lock, so opening does not wait
+// behind another connection's open batch.
 constexpr const char* kSchema = R"sql(
-BEGIN IMMEDIATE;
+BEGIN;
 CREATE TABLE IF NOT EXISTS save_store (
     key   TEXT PRIMARY KEY NOT NULL,
     value TEXT NOT NULL
@@ -80,7 +82,15 @@ sqlite3* OpenConnection(const std::string& name, bool inMemory) {
     const int rc = sqlite3_open_v2(name.c_str(), &connection.db, flags, nullptr);
     if (rc != SQLITE_OK)
         throw SqliteError(rc, connection.db ? sqlite3_errmsg(connection.db) : sqlite3_errstr(rc));
-    Configure(connection.db, inMemory);
+    try {
+        Configure(connection.db, inMemory);
+    } catch (const SqliteError& e) {
+        // Closing would checkpoint the WAL into the damaged file and delete it; keep it on disk
+        // so it can be moved aside along with the file.
+        if (e.IsCorruption())
+            sqlite3_db_config(connection.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        throw;
+    }
     return connection.Release();
 }
 
