@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "engine/Engine.h"
+#include "engine/fx/LineRenderer.h"
 
 namespace app {
 namespace {
@@ -54,6 +55,12 @@ nlohmann::json ObjectInspector::Describe(const engine::GameObject& object) const
                           {"layer", object.Layer()},
                           {"rect", {r.x, r.y, r.w, r.h}},
                           {"components", components}};
+    if (const auto* line = object.GetComponent<engine::LineRenderer>()) {
+        nlohmann::json points = nlohmann::json::array();
+        for (const engine::Vec2& p : line->ScreenPoints())
+            points.push_back({p.x, p.y});
+        out["points"] = std::move(points);
+    }
     return out;
 }
 

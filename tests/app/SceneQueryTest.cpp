@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/fx/LineRenderer.h"
 #include "testkit/TestGame.h"
 
 namespace {
@@ -83,6 +84,24 @@ TEST_F(SceneQuery, ClickPrefersTheActiveOfTwoNamesakes) {
     const json reply = SendOk({{"cmd", "click"}, {"name", "buttonStart"}});
     const engine::Rect r = Engine().FindByPath("BootScreen/buttonStart")->Transform().ScreenRect();
     EXPECT_EQ(reply["at"], json({r.Center().x, r.Center().y}));
+}
+
+TEST_F(SceneQuery, LinesReportTheirPointsOnScreen) {
+    engine::GameObject* object = Engine().CreateObject("answerLine");
+    object->Transform().Place({0, 0}, {200, 300}, {100, 100});  // top-left at (150, 250)
+    object->Transform().localScale = {2, 2};
+    auto* line = object->AddComponent<engine::LineRenderer>();
+    line->SetPoints({{0, 0}, {10, 20}});
+    const json found = SendOk({{"cmd", "find"}, {"name", "answerLine"}})["objects"];
+    ASSERT_EQ(found.size(), 1u);
+    std::vector<engine::Vec2> expected = line->ScreenPoints();
+    ASSERT_EQ(found[0]["points"].size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(found[0]["points"][i], json({expected[i].x, expected[i].y}));
+    EXPECT_NE(expected[0], expected[1]);
+    // Objects without a line say nothing about points.
+    EXPECT_FALSE(
+        SendOk({{"cmd", "find"}, {"name", "buttonStart"}})["objects"][0].contains("points"));
 }
 
 }  // namespace
