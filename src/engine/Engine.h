@@ -9,6 +9,7 @@
 #include "engine/FrameTime.h"
 #include "engine/GameObject.h"
 #include "engine/MainThreadDispatcher.h"
+#include "engine/PrefabLibrary.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/RoutineScheduler.h"
@@ -99,6 +100,8 @@ public:
     RoutineScheduler& Routines() { return routines_; }
     // Work other threads hand back to the main thread (run each frame after the routines).
     MainThreadDispatcher& MainThread() { return mainThread_; }
+    // Object templates by name.
+    PrefabLibrary& Prefabs() { return prefabs_; }
     TweenManager& Tweens() { return *tweens_; }
     EventSystem& Events() { return *events_; }
     LayoutSystem& Layout() { return *layout_; }
@@ -134,6 +137,7 @@ private:
     std::unique_ptr<WallClock> clock_;
     RoutineScheduler routines_;
     MainThreadDispatcher mainThread_;
+    PrefabLibrary prefabs_;
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<EventSystem> events_;
     std::unique_ptr<LayoutSystem> layout_;
