@@ -1,0 +1,45 @@
+#include "core/GameEvents.h"
+
+#include <utility>
+
+namespace qb {
+namespace {
+
+constexpr const char* kUndefinedSegment = "undefined";
+
+std::function<std::string()>& Provider() {
+    static std::function<std::string()> provider;
+    return provider;
+}
+
+}  // namespace
+
+GameEvents::Signal& GameEvents::OnEvent() {
+    static Signal signal;
+    return signal;
+}
+
+void GameEvents::SetSegmentIdProvider(std::function<std::string()> provider) {
+    Provider() = std::move(provider);
+}
+
+std::string GameEvents::SegmentId() {
+    return Provider() ? Provider()() : kUndefinedSegment;
+}
+
+bool GameEvents::Send(const std::string& eventName, std::shared_ptr<GameParams> params) {
+    // The segment is read first, listeners or not, as every raiser of the game does.
+    std::string segment = SegmentId();
+    if (!params)
+        params = std::make_shared<GameParams>();
+    if (OnEvent().Empty())
+        return false;
+    GameEvent event;
+    event.Name = eventName;
+    event.SegmentID = std::move(segment);
+    event.SpecificGameParams = std::move(params);
+    OnEvent().Emit(event);
+    return true;
+}
+
+}  // namespace qb

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/GameStores.h"
+
+namespace qb {
+
+// Interstitial ads shown so far. Read from and written to the preferences store at once, never
+// cached, so it survives a crash right after the change.
+class InterstitialShowTimes {
+public:
+    static constexpr const char* kKey = "InterstitialShowTimes";
+    static int Value() { return GameStores::Prefs().GetInt(kKey, 0); }
+    static void SetValue(int value) { GameStores::Prefs().SetInt(kKey, value); }
+};
+
+}  // namespace qb
