@@ -150,6 +150,23 @@ TEST_F(RenderHeadless, PolylineHasThicknessAndRoundCaps) {
     EXPECT_EQ(Pixel(300, 250), kBlue);  // second segment
 }
 
+TEST_F(RenderHeadless, TranslucentPolylineBlendsOnceWhereSegmentsOverlap) {
+    const Vec2 points[] = {{100, 100}, {300, 100}, {300, 300}, {100, 300}};
+    AddCanvas([&](RenderContext& ctx) {
+        ctx.PushClip({0, 0, 1080, 250});  // the layer must respect the clip too
+        ctx.DrawPolyline(points, 20, Color::Black().WithAlpha(0.5f));
+        ctx.PopClip();
+    });
+    Render();
+    Rgba mid = Pixel(200, 100);
+    EXPECT_NEAR(mid.r, 128, 2);
+    EXPECT_EQ(Pixel(300, 100), mid);  // joint
+    EXPECT_EQ(Pixel(100, 100), mid);  // cap
+    EXPECT_EQ(Pixel(300, 200), mid);
+    EXPECT_EQ(Pixel(300, 280), kWhite);  // clipped away
+    EXPECT_EQ(Pixel(200, 200), kWhite);
+}
+
 TEST_F(RenderHeadless, SavePngWritesReferenceSizedImageWithTheFrame) {
     AddCanvas([](RenderContext& ctx) {
         ctx.DrawSprite({.dst = {1000, 1800, 80, 120}, .tint = Color::Hex(0xFF0000)});

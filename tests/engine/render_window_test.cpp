@@ -35,6 +35,8 @@ protected:
         canvas->AddComponent<DrawProbe>()->draw = [](RenderContext& ctx) {
             ctx.DrawSprite({.dst = {0, 0, 540, 960}, .tint = Color::Hex(0xFF0000)});
             ctx.DrawText({.text = "窗口 window", .rect = {0, 1000, 1080, 200}});
+            const Vec2 line[] = {{600, 100}, {1000, 100}, {1000, 300}};
+            ctx.DrawPolyline(line, 40, Color::Black().WithAlpha(0.5f));  // via a scratch layer
         };
         log_ = canvas->AddComponent<AppEventLog>();
     }
@@ -92,6 +94,12 @@ TEST_F(RenderWindow, FramesAreDrawnAtWindowScaleAndSavedAtReferenceSize) {
     EXPECT_EQ(inside->R8(), 255);
     EXPECT_EQ(inside->G8(), 0);
     EXPECT_EQ(outside->G8(), 255);
+    auto line = renderer_->ReadPixel({800, 100});
+    auto joint = renderer_->ReadPixel({1000, 100});
+    ASSERT_TRUE(line && joint);
+    EXPECT_NEAR(line->R8(), 128, 3);
+    EXPECT_EQ(joint->R8(), line->R8());
+    EXPECT_EQ(renderer_->ReadPixel({100, 100})->R8(), 255);  // drawing went back to the frame
     auto file = std::filesystem::temp_directory_path() / "qb_render_window_shot.png";
     ASSERT_TRUE(renderer_->SavePng(file));
     SDL_Surface* png = IMG_Load(file.string().c_str());

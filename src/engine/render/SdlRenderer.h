@@ -79,6 +79,9 @@ private:
     SDL_Color ToSdl(Color c) const;
     void SetClip(SDL_Rect rect);
     void DrawMesh(const ShapeMesh& mesh, SDL_Texture* texture);
+    void DrawTranslucent(ShapeMesh& mesh, Uint8 alpha);
+    bool EnsureScratch();
+    static SDL_Rect MeshBounds(const ShapeMesh& mesh);
     void DrawPlain(const SpriteDraw& draw, const Rect& px, SDL_Color color);
     void DrawTextured(const SpriteDraw& draw, const Rect& px, SDL_Color color);
     void CopyTexture(SDL_Texture* texture, SDL_Rect src, Rect dst, float rotation, Vec2 pivot,
@@ -89,7 +92,8 @@ private:
     SurfacePtr target_;         // headless frame
     SDL_Window* window_ = nullptr;
     RendererPtr renderer_;
-    TexturePtr frame_;  // window mode: the frame being drawn
+    TexturePtr frame_;    // window mode: the frame being drawn
+    TexturePtr scratch_;  // a layer for shapes that must be blended as a whole
     TextureStore captures_;
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<FontSet> fonts_;

@@ -254,7 +254,68 @@ void SdlRenderer::DrawPolyline(std::span<const Vec2> points, float width, Color 
     std::vector<Vec2> px(points.size());
     std::transform(points.begin(), points.end(), px.begin(),
                    [&](Vec2 p) { return mapping_.ToPixels(p); });
-    DrawMesh(ShapeMesh::Polyline(px, width * mapping_.scale, c), nullptr);
+    ShapeMesh mesh = ShapeMesh::Polyline(px, width * mapping_.scale, c);
+    if (c.a == 255) {
+        DrawMesh(mesh, nullptr);
+    } else {
+        DrawTranslucent(mesh, c.a);
+    }
+}
+
+void SdlRenderer::DrawTranslucent(ShapeMesh& mesh, Uint8 alpha) {
+    // Segments and round joins overlap; blending each triangle would darken every overlap.
+    // Instead the shape is written opaque into a scratch layer and blended once.
+    SDL_Renderer* r = renderer_.get();
+    SDL_Rect bounds = MeshBounds(mesh);
+    SDL_Rect area{};
+    if (!SDL_IntersectRect(&bounds, &clips_.back(), &area))
+        return;
+    if (!EnsureScratch()) {
+        DrawMesh(mesh, nullptr);  // no layer: overlaps darken, but the line still shows
+        return;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(r);
+    SDL_SetRenderTarget(r, scratch_.get());
+    SDL_RenderSetClipRect(r, &area);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    SDL_RenderFillRect(r, &area);
+    for (auto& v : mesh.vertices)
+        v.color.a = 255;
+    SDL_RenderGeometry(r, nullptr, mesh.vertices.data(), static_cast<int>(mesh.vertices.size()),
+                       mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+    SDL_SetRenderTarget(r, previous);
+    SetClip(clips_.back());
+    SDL_SetTextureAlphaMod(scratch_.get(), alpha);
+    SDL_RenderCopy(r, scratch_.get(), &area, &area);
+}
+
+bool SdlRenderer::EnsureScratch() {
+    SDL_Point size = OutputSize();
+    int w = 0, h = 0;
+    if (scratch_)
+        SDL_QueryTexture(scratch_.get(), nullptr, nullptr, &w, &h);
+    if (scratch_ && w == size.x && h == size.y)
+        return true;
+    scratch_.reset();
+    if (!SDL_RenderTargetSupported(renderer_.get()))
+        return false;
+    scratch_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    if (scratch_)
+        SDL_SetTextureBlendMode(scratch_.get(), SDL_BLENDMODE_BLEND);
+    return scratch_ != nullptr;
+}
+
+SDL_Rect SdlRenderer::MeshBounds(const ShapeMesh& mesh) {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const auto& v : mesh.vertices) {
+        x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
+        x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
+    }
+    if (x1 < x0)
+        return {0, 0, 0, 0};
+    return CanvasMapping::Snap({x0, y0, x1 - x0, y1 - y0});
 }
 
 void SdlRenderer::DrawCircle(Vec2 center, float radius, Color color) {
