@@ -21,6 +21,11 @@ std::vector<Canvas*> Canvases(Engine& engine);
 void Walk(Canvas& canvas, const std::function<void(GameObject&)>& enter,
           const std::function<void(GameObject&)>& leave = {});
 
+// Like Walk, but `enter` answers whether to descend into the object's children; `leave` runs
+// only for objects whose children were visited.
+void Visit(Canvas& canvas, const std::function<bool(GameObject&)>& enter,
+           const std::function<void(GameObject&)>& leave = {});
+
 // Whether this canvas starts its own drawing turn.
 bool StartsTurn(const Canvas& canvas);
 

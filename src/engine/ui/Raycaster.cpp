@@ -1,0 +1,96 @@
+#include "engine/ui/Raycaster.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DrawOrder.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
+
+namespace engine {
+namespace {
+
+bool OnLayer(const GameObject& o, unsigned mask) {
+    const int layer = o.Layer();
+    if (layer < 0 || layer >= 32)
+        return false;
+    return (mask & Layers::Mask(layer)) != 0;
+}
+
+bool ClipsOut(const GameObject& o, Vec2 point) {
+    for (const auto& comp : o.Components())
+        if (const auto* m = dynamic_cast<const RectMask*>(comp.get());
+            m && !m->IsDestroyed() && m->Enabled() && !o.Transform().ScreenRect().Contains(point))
+            return true;
+    return false;
+}
+
+// Whether rays pass this object's own groups, given what the groups above decided.
+bool GroupsPass(const GameObject& o, bool passAbove) {
+    bool pass = passAbove;
+    for (const auto& comp : o.Components()) {
+        const auto* g = dynamic_cast<const CanvasGroup*>(comp.get());
+        if (!g || g->IsDestroyed() || !g->Enabled())
+            continue;
+        if (g->ignoreParentGroups)
+            pass = true;
+        pass = pass && g->blocksRaycasts;
+    }
+    return pass;
+}
+
+bool IsTarget(const GameObject& o, Vec2 point) {
+    for (const auto& comp : o.Components()) {
+        const auto* g = dynamic_cast<const Graphic*>(comp.get());
+        if (g && g->raycastTarget && g->IsActiveAndEnabled() && g->HitTest(point))
+            return true;
+    }
+    return false;
+}
+
+// A canvas drawn in its own turn still sits under its ancestors' masks and groups.
+bool AncestorsAdmit(const GameObject& canvasObject, Vec2 point) {
+    const GameObject* parent = canvasObject.Parent();
+    if (!parent)
+        return true;
+    if (!CanvasGroup::AllowsRaycasts(*parent))
+        return false;
+    for (const GameObject* o = parent; o; o = o->Parent())
+        if (ClipsOut(*o, point))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+std::vector<RaycastHit> Raycaster::CastAll(Engine& engine, Vec2 point, unsigned layerMask) {
+    std::vector<RaycastHit> hits;
+    std::vector<bool> passStack;  // one entry per object being visited
+    for (Canvas* canvas : DrawOrder::Canvases(engine)) {
+        GameObject& root = canvas->Object();
+        if (!AncestorsAdmit(root, point))
+            continue;
+        const bool passAbove = !root.Parent() || CanvasGroup::AllowsRaycasts(*root.Parent());
+        passStack.assign(1, passAbove);
+        DrawOrder::Visit(
+            *canvas,
+            [&](GameObject& o) {
+                const bool pass = GroupsPass(o, passStack.back());
+                if (pass && OnLayer(o, layerMask) && IsTarget(o, point))
+                    hits.push_back({&o, point, 0});
+                if (ClipsOut(o, point))
+                    return false;
+                passStack.push_back(pass);
+                return true;
+            },
+            [&](GameObject&) { passStack.pop_back(); });
+    }
+    std::reverse(hits.begin(), hits.end());
+    for (std::size_t i = 0; i < hits.size(); ++i)
+        hits[i].depth = static_cast<int>(i);
+    return hits;
+}
+
+}  // namespace engine

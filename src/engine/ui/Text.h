@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/RenderContext.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+// A UTF-8 label laid out inside the object's rectangle.
+class Text : public Graphic {
+public:
+    Text() {
+        raycastTarget = false;  // labels sit on buttons; they must not swallow the press
+        color = Color::Black();
+    }
+
+    std::string text;
+    float fontSize = 48.0f;  // reference pixels at scale 1
+    bool autoSize = false;   // shrink from fontSize towards minSize until the text fits
+    float minSize = 10.0f;
+    TextAlignH alignH = TextAlignH::Center;
+    TextAlignV alignV = TextAlignV::Middle;
+    bool bold = false;
+    bool wrap = true;
+    Color outlineColor = Color::Clear();
+    float outlineWidth = 0.0f;
+
+    void OnRender(RenderContext& ctx) override;
+    // The font size on screen: fontSize times the object's accumulated scale.
+    float ScreenFontSize() const;
+};
+
+}  // namespace engine
