@@ -21,6 +21,7 @@ public:
     static std::unique_ptr<Renderer> CreateHeadless();
     // Hardware (or software fallback) renderer for a window; the canvas is scaled to fit it,
     // letterboxed. nullptr when no renderer can be made (logged).
+    // Destroy it before the window.
     static std::unique_ptr<Renderer> CreateForWindow(SDL_Window* window);
     ~Renderer() override = default;
 
@@ -31,7 +32,8 @@ public:
     // Writes the last drawn frame as a PNG of the reference size. False on failure (logged).
     // Window mode reads the frame back and resamples it to the reference size.
     virtual bool SavePng(const std::filesystem::path& file) = 0;
-    // Copies the last drawn frame into a texture (screen capture).
+    // Copies the last drawn frame into a texture (screen capture). Called while a frame is
+    // being drawn, it holds what has been drawn so far. 0 before the first frame.
     virtual TextureId CaptureScreen() = 0;
     virtual void ReleaseTexture(TextureId id) = 0;
     // Window pixels -> reference-canvas pixels (letterboxed scaling in window mode).

@@ -223,7 +223,7 @@ void SdlRenderer::DrawText(const TextDraw& draw) {
                                                   : box.y + box.h - h;
     x = std::round(x);
     y = std::round(y);
-    Vec2 pivot = box.Center();
+    Vec2 pivot = box.Center();  // text turns about the middle of its rect
     if (tex->outline && outline.a > 0) {
         float o = static_cast<float>(tex->outlinePx);
         SDL_SetTextureColorMod(tex->outline.get(), outline.r, outline.g, outline.b);
