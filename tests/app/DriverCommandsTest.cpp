@@ -146,4 +146,13 @@ TEST_F(DriverCommands, QuitAnswersOkAndAsksTheLoopToStop) {
     EXPECT_TRUE(Driver().QuitRequested());
 }
 
+TEST_F(DriverCommands, ScreenshotWritesTheCurrentFrameOrSaysWhyNot) {
+    const auto file = DataDir() / "shots" / "now.png";
+    EXPECT_EQ(SendOk({{"cmd", "screenshot"}, {"file", file.string()}})["file"], file.string());
+    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+    const json reply = Send({{"cmd", "screenshot"}, {"file", "/proc/no/such/place.png"}});
+    EXPECT_EQ(reply["ok"], false);
+    EXPECT_NE(reply.value("error", "").find("could not write"), std::string::npos) << reply.dump();
+}
+
 }  // namespace

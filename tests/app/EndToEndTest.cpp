@@ -133,8 +133,9 @@ TEST(EndToEnd, ReportPrintsTimingsAndMemory) {
                                        out, std::chrono::seconds(60));
     const std::string text = ReadFile(out);
     ASSERT_EQ(code, 0) << text;
-    for (const char* part : {"30 frames", "update (engine.Step)", "render (RenderFrame)", "median",
-                             "p99", "max", "peak memory"})
+    // Report mode draws every frame, so both timings carry numbers.
+    for (const char* part : {"30 frames", "update (engine.Step)   median", "p99", "max",
+                             "render (RenderFrame)   median", "peak memory"})
         EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
 }
 
