@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteCache.h"
+#include "engine/ui/Image.h"
 #include "render_fixture.h"
 
 namespace engine::test {
@@ -165,6 +166,23 @@ TEST_F(RenderSprite, RotationTurnsAboutThePivot) {
     EXPECT_EQ(Pixel(450, 150), kWhite);
     EXPECT_EQ(Pixel(350, 150), kRed);  // red was nearest the pivot and stays nearest
     EXPECT_EQ(Pixel(250, 150), kBlue);
+}
+
+TEST_F(RenderSprite, ImageWidgetDrawsItsSpriteInItsRect) {
+    GameObject* canvas = engine_->CreateObject("ui");
+    canvas->AddComponent<Canvas>();
+    canvas->Transform().Stretch();
+    GameObject* icon = canvas->CreateChild("icon");
+    icon->Transform().SetAnchors({0, 0}, {0, 0});
+    icon->Transform().pivot = {0, 0};
+    icon->Transform().anchoredPosition = {40, 60};
+    icon->Transform().sizeDelta = {200, 100};
+    icon->AddComponent<Image>()->sprite = "sprites/halves";
+    engine_->Step(0.0f);
+    Render();
+    EXPECT_EQ(Pixel(45, 65), kRed);
+    EXPECT_EQ(Pixel(235, 155), kBlue);
+    EXPECT_EQ(Pixel(245, 100), kWhite);
 }
 
 }  // namespace

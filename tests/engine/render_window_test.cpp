@@ -4,6 +4,8 @@
 
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlWindow.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerHandlers.h"
 #include "render_fixture.h"
 
 namespace engine::test {
@@ -17,6 +19,14 @@ public:
 protected:
     void OnApplicationPause(bool paused) override { events.push_back(paused ? "pause" : "resume"); }
     void OnApplicationFocus(bool focused) override { events.push_back(focused ? "focus" : "blur"); }
+};
+
+// Records where presses and releases land, in canvas pixels.
+class PressLog : public Component, public IPointerDownHandler, public IPointerUpHandler {
+public:
+    std::vector<Vec2> downs, ups;
+    void OnPointerDown(PointerEventData& d) override { downs.push_back(d.position); }
+    void OnPointerUp(PointerEventData& d) override { ups.push_back(d.position); }
 };
 
 class RenderWindow : public ::testing::Test {
@@ -130,6 +140,37 @@ TEST_F(RenderWindow, WindowEventsBecomeApplicationEvents) {
     send(SDL_WINDOWEVENT_CLOSE);
     EXPECT_FALSE(window.PumpEvents(*engine_, *renderer_));
     EXPECT_FALSE(window.PumpEvents(*engine_, *renderer_));  // stays closed
+}
+
+TEST_F(RenderWindow, MouseButtonsArriveAsPointerEventsInCanvasPixels) {
+    // An image over the canvas's top-left quarter: window (0..270, 0..480) at half scale.
+    GameObject* canvas = engine_->FindByName("canvas");
+    canvas->Transform().Stretch();
+    GameObject* target = canvas->CreateChild("target");
+    target->Transform().Stretch();
+    target->Transform().SetAnchors({0, 0}, {0.5f, 0.5f});
+    target->AddComponent<Image>();
+    auto* presses = target->AddComponent<PressLog>();
+    Frames(1);
+    auto& window = static_cast<SdlWindow&>(*window_);
+    auto button = [&](Uint32 type, int x, int y, Uint8 which = SDL_BUTTON_LEFT) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = which;
+        e.button.x = x;
+        e.button.y = y;
+        window.HandleEvent(e, *engine_, *renderer_);
+    };
+    button(SDL_MOUSEBUTTONDOWN, 100, 50, SDL_BUTTON_RIGHT);  // not the pointer
+    button(SDL_MOUSEBUTTONUP, 100, 50, SDL_BUTTON_RIGHT);
+    button(SDL_MOUSEBUTTONDOWN, 100, 50);
+    button(SDL_MOUSEBUTTONUP, 100, 50);
+    button(SDL_MOUSEBUTTONDOWN, 400, 50);  // right half of the window: not on the image
+    button(SDL_MOUSEBUTTONUP, 400, 50);
+    engine_->Step(1.0f / 60);
+    ASSERT_EQ(presses->downs.size(), 1u);
+    ASSERT_EQ(presses->ups.size(), 1u);
+    ExpectNear(presses->downs[0], {200, 100});
 }
 
 }  // namespace
