@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/Settings.h"
+
+namespace engine {
+class Engine;
+}
+namespace platform {
+class PlatformServices;
+class Stores;
+}  // namespace platform
+
+namespace app {
+
+struct AppOptions;
+
+// The game's outside services and start-up wiring: the platform stand-ins, the settings, the
+// model registry's lists, the service set-up, the start-up templates and the two scenes.
+class GameServices {
+public:
+    GameServices(engine::Engine& engine, platform::Stores& stores, const AppOptions& options,
+                 const std::filesystem::path& dataDir);
+    ~GameServices();
+
+    platform::PlatformServices& Platform() { return *platform_; }
+    const platform::Settings& GetSettings() const { return settings_; }
+
+    // Registers the loading and stage scenes; the loading scene is the first.
+    void RegisterScenes(engine::Engine& engine);
+    static constexpr const char* kFirstScene = "Loading";
+
+private:
+    void ConfigureModels(engine::Engine& engine);
+    void RegisterTemplates(engine::Engine& engine);
+
+    platform::Settings settings_;
+    std::unique_ptr<platform::PlatformServices> platform_;
+};
+
+}  // namespace app

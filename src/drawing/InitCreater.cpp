@@ -1,0 +1,36 @@
+#include "drawing/InitCreater.h"
+
+#include "drawing/UniqueSetting.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace qb {
+
+engine::GameObject* InitCreater::Create(const std::string& templateName) {
+    auto& engine = engine::Engine::Current();
+    if (!engine.Prefabs().Has(templateName)) {
+        engine::Log::Info("start-up object '" + templateName + "' is not part of this build");
+        return nullptr;
+    }
+    engine::GameObject* object = engine.Prefabs().Instantiate(templateName);
+    if (object && !object->IsDestroyed())
+        engine.DontDestroyOnLoad(object);
+    return object;
+}
+
+void InitCreater::Awake() {
+    if (isCreate)
+        return;
+    isCreate = true;
+    const UniqueSetting& setting = UniqueSetting::Instance();
+    if (!setting.adManager.empty()) {
+        Create(setting.adManager);
+    } else {
+        maxManager = Create(setting.maxManager);
+    }
+    Create(setting.remoteConfigData);
+    for (const auto& name : setting.initObjects)
+        Create(name);
+}
+
+}  // namespace qb
