@@ -8,6 +8,8 @@
 
 #include "engine/Engine.h"
 #include "engine/fx/LineRenderer.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 
 namespace app {
 namespace {
@@ -55,6 +57,10 @@ nlohmann::json ObjectInspector::Describe(const engine::GameObject& object) const
                           {"layer", object.Layer()},
                           {"rect", {r.x, r.y, r.w, r.h}},
                           {"components", components}};
+    if (const auto* text = object.GetComponent<engine::Text>())
+        out["text"] = text->text;
+    if (const auto* selectable = object.GetComponent<engine::Selectable>())
+        out["interactable"] = selectable->IsInteractable();
     if (const auto* line = object.GetComponent<engine::LineRenderer>()) {
         nlohmann::json points = nlohmann::json::array();
         for (const engine::Vec2& p : line->ScreenPoints())
