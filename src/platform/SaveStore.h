@@ -21,6 +21,8 @@ class Statement;
 // pairs), date-times (see TimePointJson.h) and records declared with
 // NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE (an object, field by field, by field name).
 //
+// JSON has no NaN or infinity: such a float is stored as null and loads as the default.
+//
 // A stored value replaces the default as a whole. A stored value that does not decode as the
 // requested type is logged and treated as absent; the row itself is left alone, so nothing the
 // player saved is lost by reading it with the wrong type.

@@ -11,6 +11,7 @@
 
 #include "StoreLogProbe.h"
 #include "StoreTempDir.h"
+#include "platform/Database.h"
 #include "platform/Stores.h"
 
 namespace {
@@ -142,6 +143,19 @@ TEST(StoresOpenTest, UsesWalJournalOnDisk) {
         &mode, nullptr);
     sqlite3_close(raw);
     EXPECT_EQ(mode, "wal");
+}
+
+// Durability on return depends on this per-connection setting (not stored in the file); it must
+// not be weakened to NORMAL or OFF, nor left to a build default.
+TEST(StoresOpenTest, SyncsFullyOnEveryCommit) {
+    StoreTempDir dir;
+    auto database = platform::Database::Open(dir.Path());
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(database->Handle(), "PRAGMA synchronous", -1, &statement, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(statement, 0), 2);  // FULL
+    sqlite3_finalize(statement);
 }
 
 TEST(StoresOpenTest, CreatesAMissingDataDirectory) {
