@@ -158,9 +158,7 @@ bool MoveAside(const fs::path& file, const std::string& reason) {
 
 }  // namespace
 
-Database::Database(sqlite3* db, bool inMemory) : db_(db), inMemory_(inMemory) {
-    PrepareTransactionStatements();
-}
+Database::Database(sqlite3* db, bool inMemory) : db_(db), inMemory_(inMemory) {}
 
 Database::~Database() {
     if (batchDepth_ > 0) {
@@ -178,15 +176,15 @@ std::unique_ptr<Database> Database::Open(const fs::path& dir) {
     const fs::path file = dir / kFileName;
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
-            return std::unique_ptr<Database>(
-                new Database(OpenConnection(file.string(), false), false));
+            return Create(OpenConnection(file.string(), false), false);
         } catch (const SqliteError& e) {
-            const bool retry = attempt == 0 && e.IsCorruption() && MoveAside(file, e.what());
-            if (retry)
-                continue;
-            if (!e.IsCorruption())
-                engine::Log::Error("save store: cannot open " + file.string() + " (" + e.what() +
-                                   "); keeping this session in memory, nothing will be saved");
+            if (attempt == 0 && e.IsCorruption()) {
+                if (MoveAside(file, e.what()))  // logs either way
+                    continue;
+                break;
+            }
+            engine::Log::Error("save store: cannot open " + file.string() + " (" + e.what() +
+                               "); keeping this session in memory, nothing will be saved");
             break;
         }
     }
@@ -194,7 +192,14 @@ std::unique_ptr<Database> Database::Open(const fs::path& dir) {
 }
 
 std::unique_ptr<Database> Database::OpenInMemory() {
-    return std::unique_ptr<Database>(new Database(OpenConnection(":memory:", true), true));
+    return Create(OpenConnection(":memory:", true), true);
+}
+
+std::unique_ptr<Database> Database::Create(sqlite3* db, bool inMemory) {
+    // Owned from here on, so a failing prepare still closes the connection.
+    std::unique_ptr<Database> database(new Database(db, inMemory));
+    database->PrepareTransactionStatements();
+    return database;
 }
 
 void Database::PrepareTransactionStatements() {

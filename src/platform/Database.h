@@ -51,6 +51,7 @@ public:
 
 private:
     Database(sqlite3* db, bool inMemory);
+    static std::unique_ptr<Database> Create(sqlite3* db, bool inMemory);
     void PrepareTransactionStatements();
     void FinishBatch();
 
