@@ -1,0 +1,111 @@
+#include "app/GameCommands.h"
+
+#include "app/CommandFields.h"
+#include "app/Driver.h"
+#include "app/DriverError.h"
+#include "config/MergeGameConstant.h"
+#include "config/RemoteConfigDataStore.h"
+#include "core/Models.h"
+#include "core/PopUpManager.h"
+#include "platform/PlatformServices.h"
+#include "platform/Stores.h"
+
+namespace app {
+namespace {
+
+using nlohmann::json;
+
+// A stored save-store value as JSON (it is kept as JSON text); undecodable text as a string.
+json StoredValue(const std::string& raw) {
+    json v = json::parse(raw, nullptr, false);
+    return v.is_discarded() ? json(raw) : v;
+}
+
+json KeyOrAll(const json& all, const CommandFields& fields) {
+    if (auto key = fields.OptionalString("key")) {
+        auto it = all.find(*key);
+        return {{"key", *key}, {"value", it == all.end() ? json(nullptr) : *it}};
+    }
+    return {{"values", all}};
+}
+
+json ModelState(const CommandFields& fields) {
+    auto models = qb::Models::Instance()
+                      ? qb::Models::Instance()->SavableModels()
+                      : std::vector<std::pair<std::string, qb::ISavableModel*>>{};
+    auto name = fields.OptionalString("model");
+    if (!name) {
+        json list = json::array();
+        for (const auto& [n, _] : models)
+            list.push_back(n);
+        return {{"models", list}};
+    }
+    for (const auto& [n, model] : models)
+        if (n == *name)
+            return {{"model", n}, {"values", model->SavedState()}};
+    throw DriverError("no saved model named '" + *name + "'");
+}
+
+// The remote-tuned merge constants as the game reads them now.
+void AddMergeConstants(json& all) {
+    using C = qb::MergeGameConstant;
+    const std::string p = "MergeGameConstant.";
+    all[p + "MergeGameEnable"] = C::MergeGameEnable;
+    all[p + "MergeShowLv"] = C::MergeShowLv;
+    all[p + "MergeShowPopLv"] = C::MergeShowPopLv;
+    all[p + "MergeShowPopsLv"] = C::MergeShowPopsLv;
+    all[p + "MergeLvupCount"] = C::MergeLvupCount;
+    all[p + "MergeBoxPatternCount"] = C::MergeBoxPatternList.size();
+    all[p + "IsDebugSpeed"] = C::IsDebugSpeed;
+    all[p + "MergeAdsTimeSpan"] = C::MergeAdsTimeSpan;
+    all[p + "MergeInterstitialLevel"] = C::MergeInterstitialLevel;
+    all[p + "MergeOfflineBonusEnable"] = C::MergeOfflineBonusEnable;
+    all[p + "MergeBoostCoinEnable"] = C::MergeBoostCoinEnable;
+    all[p + "MergeBoostCoinTimer"] = C::MergeBoostCoinTimer;
+    all[p + "MergeExpertEnable"] = C::MergeExpertEnable;
+    all[p + "MergeCityEnable"] = C::MergeCityEnable;
+    all[p + "MergeEnableGiftTicket"] = C::MergeEnableGiftTicket;
+    all[p + "MergeEnableTryWorker"] = C::MergeEnableTryWorker;
+}
+
+json RemoteValues(platform::PlatformServices& services, const CommandFields& fields) {
+    json all = json::object();
+    // The store's typed values first; the service knows the keyed values it was handed too.
+    for (const auto& [key, text] : services.RemoteConfig().AllValues())
+        all[key] = text;
+    if (auto* store = qb::RemoteConfigDataStore::Instance())
+        for (const auto* v : store->Values())
+            all[v->name] = v->GetValue();
+    AddMergeConstants(all);
+    json reply = KeyOrAll(all, fields);
+    auto* store = qb::RemoteConfigDataStore::Instance();
+    reply["fetched"] = store && store->IsAlreadyFetched();
+    return reply;
+}
+
+}  // namespace
+
+void GameCommands::Register(Driver& driver) {
+    driver.RegisterCommand("state", [](const json& c) { return ModelState(CommandFields(c)); });
+    driver.RegisterCommand("prefs", [this](const json& c) {
+        return KeyOrAll(stores_.Prefs().All(), CommandFields(c));
+    });
+    driver.RegisterCommand("store", [this](const json& c) {
+        json all = json::object();
+        for (const auto& key : stores_.Save().Keys())
+            if (auto raw = stores_.Save().RawValue(key))
+                all[key] = StoredValue(*raw);
+        return KeyOrAll(all, CommandFields(c));
+    });
+    driver.RegisterCommand(
+        "remote", [this](const json& c) { return RemoteValues(services_, CommandFields(c)); });
+    driver.RegisterCommand("popups", [](const json&) {
+        json open = json::array();
+        if (auto* manager = qb::PopUpManager::Instance())
+            for (const auto& key : manager->OpenList())
+                open.push_back(key);
+        return json{{"open", open}};
+    });
+}
+
+}  // namespace app
