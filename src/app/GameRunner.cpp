@@ -1,6 +1,8 @@
 #include "app/GameRunner.h"
 
+#include <signal.h>
 #include <chrono>
+
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -31,8 +33,13 @@ void OnQuitSignal(int) {
 }
 
 void InstallQuitSignals() {
-    std::signal(SIGINT, OnQuitSignal);
-    std::signal(SIGTERM, OnQuitSignal);
+    // No SA_RESTART: a driver blocked reading stdin must wake up and leave through the quit path.
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
 }
 
 double MillisecondsSince(Clock::time_point start) {
@@ -175,6 +182,14 @@ void GameRunner::Shutdown() {
 
 int GameRunner::Run() {
     InstallQuitSignals();
+    if (!options_.demoDir.empty()) {
+        engine::Log::Error("--demo: the autoplay demo is not part of this build yet");
+        // Without another mode the demo run would idle forever; stop instead.
+        if (options_.headless && !options_.driver && !options_.frames) {
+            Shutdown();
+            return 1;
+        }
+    }
     int code = 0;
     if (!options_.headless)
         code = RunWindow();

@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -97,6 +98,26 @@ TEST(EndToEnd, EndOfInputEndsTheSessionCleanly) {
     EXPECT_EQ(game.Send(R"({"cmd":"step"})")["ok"], true);
     game.Process().CloseInput();
     EXPECT_EQ(game.Process().Wait(), 0);
+}
+
+TEST(EndToEnd, TerminationSignalRunsTheQuitSequence) {
+    // A driver blocked on its input must still leave through the quit path (and so save).
+    TempDirectory dir;
+    DriverSession game(dir);
+    EXPECT_EQ(game.Send(R"({"cmd":"step"})")["ok"], true);
+    game.Process().Signal(SIGTERM);
+    EXPECT_EQ(game.Process().Wait(), 0);
+    EXPECT_NE(ReadFile(dir.Path() / "log.txt").find("quillbrook quit"), std::string::npos);
+}
+
+TEST(EndToEnd, DemoWithoutAnotherModeStopsInsteadOfIdling) {
+    TempDirectory dir;
+    const auto out = dir.Path() / "out.txt";
+    EXPECT_EQ(ChildProcess::Run({GameBinary::Path().string(), "--headless", "--demo",
+                                 (dir.Path() / "demo").string(), "--data-dir", dir.Path().string()},
+                                out, std::chrono::seconds(20)),
+              1);
+    EXPECT_NE(ReadFile(out).find("--demo"), std::string::npos) << ReadFile(out);
 }
 
 TEST(EndToEnd, FramesWithScreenshotWritesAFullSizeDrawnPng) {

@@ -95,6 +95,11 @@ void ChildProcess::CloseInput() {
     in_ = -1;
 }
 
+void ChildProcess::Signal(int signal) {
+    if (pid_ > 0 && !exitCode_)
+        kill(pid_, signal);
+}
+
 std::optional<std::string> ChildProcess::ReadLine(Seconds timeout) {
     const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(timeout);
     while (true) {

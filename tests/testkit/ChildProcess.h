@@ -24,6 +24,8 @@ public:
 
     bool WriteLine(const std::string& line);
     void CloseInput();
+    // Sends a signal to the program alone (not its group).
+    void Signal(int signal);
     // The next line of standard output; nullopt at end of output or on timeout.
     std::optional<std::string> ReadLine(Seconds timeout = Seconds(20));
     // The exit code (128 + signal when killed by one); nullopt on timeout, after which it is
