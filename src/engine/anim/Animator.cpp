@@ -80,7 +80,9 @@ bool Animator::Play(std::string_view state) {
         return false;
     }
     CaptureBaseIfNeeded();
-    if (current_ >= 0)
+    // An interrupted clip puts its channels back; a finished one keeps its end pose (a slide
+    // out stays out when the animator returns to its default state).
+    if (current_ >= 0 && !finished_)
         RestoreBase(states_[static_cast<std::size_t>(current_)].clip);
     current_ = next;
     time_ = 0.0f;

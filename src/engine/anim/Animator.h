@@ -18,8 +18,9 @@ namespace engine {
 // tools can see them. Clips advance in Update with the engine's frame step.
 //
 // Clip channels are relative to the object's own values, read the first time a clip plays
-// (Rebase() reads them again): scale multiplies, offsets and rotation add. When a state is
-// left, the transform channels its clip drove go back to those base values. Alpha goes to the
+// (Rebase() reads them again): scale multiplies, offsets and rotation add. When a clip is
+// interrupted, the transform channels it drove go back to those base values; a clip that ran
+// to its end leaves its end pose. Alpha goes to the
 // setter given with SetAlphaSetter (objects have no alpha of their own).
 //
 // After a non-looping clip ends, the animator returns to the default state, if there is one.
