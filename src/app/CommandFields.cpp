@@ -58,6 +58,15 @@ std::optional<long long> CommandFields::OptionalInteger(const char* key, long lo
     if (!v)
         return std::nullopt;
     const std::string range = " between " + std::to_string(min) + " and " + std::to_string(max);
+    // 30.0 is a whole number too; clients in some languages only have doubles.
+    if (v->is_number_float()) {
+        const double d = v->get<double>();
+        if (d != std::floor(d) || !std::isfinite(d))
+            throw DriverError(std::string("field ") + key + " must be a whole number" + range);
+        if (d < static_cast<double>(min) || d > static_cast<double>(max))
+            throw DriverError(std::string("field ") + key + " must be" + range);
+        return static_cast<long long>(d);
+    }
     if (!v->is_number_integer())
         throw DriverError(std::string("field ") + key + " must be a whole number" + range);
     // Unsigned values beyond long long would wrap; compare them before converting.

@@ -94,6 +94,7 @@ TEST_F(DriverCommands, StepCountsFramesAndEngineTime) {
     EXPECT_EQ(FrameOf(reply), 35u);
     EXPECT_EQ(reply["stepped"], 30);
     EXPECT_EQ(FrameOf(SendOk({{"cmd", "step"}, {"frames", 0}})), 35u);
+    EXPECT_EQ(FrameOf(SendOk({{"cmd", "step"}, {"frames", 2.0}})), 37u);  // a whole double
 }
 
 TEST_F(DriverCommands, PointerInputCommandsRunTheirFrames) {
