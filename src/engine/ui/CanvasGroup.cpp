@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/render/RenderContext.h"
+#include "engine/ui/ComponentKinds.h"
 
 namespace engine {
 
@@ -18,11 +19,12 @@ void CanvasGroup::OnRenderPost(RenderContext& ctx) {
 namespace {
 template <typename Pred>
 bool AllGroupsAllow(const GameObject& object, Pred allows) {
+    ComponentKinds& kinds = KindsOf(object);
     for (const GameObject* o = &object; o; o = o->Parent()) {
         for (const auto& c : o->Components()) {
-            const auto* g = dynamic_cast<const CanvasGroup*>(c.get());
-            if (!g || !g->Enabled() || g->IsDestroyed())
+            if (c->IsDestroyed() || !c->Enabled() || !kinds.Is<CanvasGroup>(*c))
                 continue;
+            const auto* g = static_cast<const CanvasGroup*>(c.get());
             if (!allows(*g))
                 return false;
             if (g->ignoreParentGroups)

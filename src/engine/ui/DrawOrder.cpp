@@ -4,6 +4,8 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ComponentKinds.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine::DrawOrder {
 
@@ -13,11 +15,24 @@ bool StartsTurn(const Canvas& canvas) {
     return !nested || canvas.overrideSorting;
 }
 
+namespace {
+void CollectCanvases(ComponentKinds& kinds, GameObject& o, std::vector<Canvas*>& out) {
+    if (!o.ActiveSelf() || o.IsDestroyed())
+        return;
+    for (const auto& comp : o.Components())
+        if (!comp->IsDestroyed() && comp->Enabled() && kinds.Is<Canvas>(*comp))
+            if (auto* c = static_cast<Canvas*>(comp.get()); StartsTurn(*c))
+                out.push_back(c);
+    for (std::size_t i = 0; i < o.ChildCount(); ++i)
+        CollectCanvases(kinds, *o.Child(i), out);
+}
+}  // namespace
+
 std::vector<Canvas*> Canvases(Engine& engine) {
     std::vector<Canvas*> out;
-    for (Canvas* c : engine.FindObjectsOfType<Canvas>())
-        if (c->IsActiveAndEnabled() && StartsTurn(*c))
-            out.push_back(c);
+    ComponentKinds& kinds = engine.Events().Kinds();
+    for (GameObject* root : engine.Roots())
+        CollectCanvases(kinds, *root, out);
     std::stable_sort(out.begin(), out.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     return out;
@@ -26,9 +41,10 @@ std::vector<Canvas*> Canvases(Engine& engine) {
 namespace {
 // A nested canvas that starts its own turn is drawn in that turn, not inside its parent's.
 bool StartsOwnTurnHere(const GameObject& obj) {
+    ComponentKinds& kinds = KindsOf(obj);
     for (const auto& comp : obj.Components())
-        if (const auto* c = dynamic_cast<const Canvas*>(comp.get());
-            c && !c->IsDestroyed() && c->Enabled() && StartsTurn(*c))
+        if (!comp->IsDestroyed() && comp->Enabled() && kinds.Is<Canvas>(*comp) &&
+            StartsTurn(static_cast<const Canvas&>(*comp)))
             return true;
     return false;
 }

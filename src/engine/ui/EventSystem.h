@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Layers.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/PointerState.h"
 #include "engine/ui/RaycastHit.h"
@@ -43,6 +44,8 @@ public:
     // The live object receiving the pointer's drag events.
     GameObject* DraggedObject(int pointerId = 0) const;
     bool IsDragging(int pointerId = 0) const;
+    // What UI roles component types play (shared by raycasts, layout and delivery).
+    ComponentKinds& Kinds() { return kinds_; }
     // Forgets every pointer (no events are sent); queued input stays queued.
     void ClearPointers() { pointers_.clear(); }
 
@@ -58,6 +61,7 @@ private:
     std::vector<PointerInput> queue_;
     std::map<int, PointerState> pointers_;
     float dragThreshold_ = kDefaultDragThreshold;
+    ComponentKinds kinds_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/LayoutElement.h"
 
 namespace engine {
@@ -10,13 +11,13 @@ namespace engine {
 std::vector<GameObject*> LayoutGroup::LayoutChildren() const {
     std::vector<GameObject*> out;
     const GameObject& self = Object();
+    ComponentKinds& kinds = KindsOf(self);
     out.reserve(self.ChildCount());
     for (std::size_t i = 0; i < self.ChildCount(); ++i) {
         GameObject* child = self.Child(i);
         if (!child->ActiveSelf() || child->IsDestroyed())
             continue;
-        if (const auto* e = child->GetComponent<LayoutElement>();
-            e && e->Enabled() && e->ignoreLayout)
+        if (const auto* e = kinds.Get<LayoutElement>(*child); e && e->Enabled() && e->ignoreLayout)
             continue;
         out.push_back(child);
     }
@@ -30,9 +31,10 @@ Vec2 LayoutGroup::InnerSize() const {
 
 Vec2 LayoutGroup::PreferredOf(const GameObject& child) {
     Vec2 pref;
-    if (const auto* group = child.GetComponent<LayoutGroup>(); group && group->Enabled())
+    ComponentKinds& kinds = KindsOf(child);
+    if (const auto* group = kinds.Get<LayoutGroup>(child); group && group->Enabled())
         pref = group->PreferredSize();
-    if (const auto* e = child.GetComponent<LayoutElement>(); e && e->Enabled()) {
+    if (const auto* e = kinds.Get<LayoutElement>(child); e && e->Enabled()) {
         if (e->preferredWidth >= 0)
             pref.x = e->preferredWidth;
         if (e->preferredHeight >= 0)

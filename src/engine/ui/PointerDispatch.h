@@ -6,14 +6,16 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ui/ComponentKinds.h"
 
 namespace engine::PointerDispatch {
 
 // Whether the object has an active, enabled component implementing the handler interface.
 template <typename Handler>
 bool Handles(const GameObject& object) {
+    ComponentKinds& kinds = KindsOf(object);
     for (const auto& comp : object.Components())
-        if (comp->IsActiveAndEnabled() && dynamic_cast<Handler*>(comp.get()))
+        if (kinds.Is<Handler>(*comp) && comp->IsActiveAndEnabled())
             return true;
     return false;
 }

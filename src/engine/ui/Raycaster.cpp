@@ -5,7 +5,9 @@
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/DrawOrder.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
 
@@ -19,21 +21,21 @@ bool OnLayer(const GameObject& o, unsigned mask) {
     return (mask & Layers::Mask(layer)) != 0;
 }
 
-bool ClipsOut(const GameObject& o, Vec2 point) {
+bool ClipsOut(ComponentKinds& kinds, const GameObject& o, Vec2 point) {
     for (const auto& comp : o.Components())
-        if (const auto* m = dynamic_cast<const RectMask*>(comp.get());
-            m && !m->IsDestroyed() && m->Enabled() && !o.Transform().ScreenRect().Contains(point))
+        if (!comp->IsDestroyed() && comp->Enabled() && kinds.Is<RectMask>(*comp) &&
+            !o.Transform().ScreenRect().Contains(point))
             return true;
     return false;
 }
 
 // Whether rays pass this object's own groups, given what the groups above decided.
-bool GroupsPass(const GameObject& o, bool passAbove) {
+bool GroupsPass(ComponentKinds& kinds, const GameObject& o, bool passAbove) {
     bool pass = passAbove;
     for (const auto& comp : o.Components()) {
-        const auto* g = dynamic_cast<const CanvasGroup*>(comp.get());
-        if (!g || g->IsDestroyed() || !g->Enabled())
+        if (comp->IsDestroyed() || !comp->Enabled() || !kinds.Is<CanvasGroup>(*comp))
             continue;
+        const auto* g = static_cast<const CanvasGroup*>(comp.get());
         if (g->ignoreParentGroups)
             pass = true;
         pass = pass && g->blocksRaycasts;
@@ -41,24 +43,27 @@ bool GroupsPass(const GameObject& o, bool passAbove) {
     return pass;
 }
 
-bool IsTarget(const GameObject& o, Vec2 point) {
+bool IsTarget(ComponentKinds& kinds, const GameObject& o, Vec2 point) {
     for (const auto& comp : o.Components()) {
-        const auto* g = dynamic_cast<const Graphic*>(comp.get());
-        if (g && g->raycastTarget && g->IsActiveAndEnabled() && g->HitTest(point))
+        if (comp->IsDestroyed() || !comp->Enabled() || !kinds.Is<Graphic>(*comp))
+            continue;
+        // The walk only reaches active objects, so enabled is enough here.
+        const auto* g = static_cast<const Graphic*>(comp.get());
+        if (g->raycastTarget && g->HitTest(point))
             return true;
     }
     return false;
 }
 
 // A canvas drawn in its own turn still sits under its ancestors' masks and groups.
-bool AncestorsAdmit(const GameObject& canvasObject, Vec2 point) {
+bool AncestorsAdmit(ComponentKinds& kinds, const GameObject& canvasObject, Vec2 point) {
     const GameObject* parent = canvasObject.Parent();
     if (!parent)
         return true;
     if (!CanvasGroup::AllowsRaycasts(*parent))
         return false;
     for (const GameObject* o = parent; o; o = o->Parent())
-        if (ClipsOut(*o, point))
+        if (ClipsOut(kinds, *o, point))
             return false;
     return true;
 }
@@ -68,19 +73,20 @@ bool AncestorsAdmit(const GameObject& canvasObject, Vec2 point) {
 std::vector<RaycastHit> Raycaster::CastAll(Engine& engine, Vec2 point, unsigned layerMask) {
     std::vector<RaycastHit> hits;
     std::vector<bool> passStack;  // one entry per object being visited
+    ComponentKinds& kinds = engine.Events().Kinds();
     for (Canvas* canvas : DrawOrder::Canvases(engine)) {
         GameObject& root = canvas->Object();
-        if (!AncestorsAdmit(root, point))
+        if (!AncestorsAdmit(kinds, root, point))
             continue;
         const bool passAbove = !root.Parent() || CanvasGroup::AllowsRaycasts(*root.Parent());
         passStack.assign(1, passAbove);
         DrawOrder::Visit(
             *canvas,
             [&](GameObject& o) {
-                const bool pass = GroupsPass(o, passStack.back());
-                if (pass && OnLayer(o, layerMask) && IsTarget(o, point))
+                const bool pass = GroupsPass(kinds, o, passStack.back());
+                if (pass && OnLayer(o, layerMask) && IsTarget(kinds, o, point))
                     hits.push_back({&o, point, 0});
-                if (ClipsOut(o, point))
+                if (ClipsOut(kinds, o, point))
                     return false;
                 passStack.push_back(pass);
                 return true;
