@@ -15,6 +15,21 @@ std::optional<std::string> Env(const char* name) {
     return std::string(v);
 }
 
+// "a,b,,c" -> {"a", "b", "c"}: empty pieces are dropped.
+std::vector<std::string> SplitList(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t comma = text.find(',', start);
+        if (comma == std::string::npos)
+            comma = text.size();
+        if (comma > start)
+            out.push_back(text.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return out;
+}
+
 bool Truthy(const std::string& v) {
     return v == "1" || v == "true" || v == "yes" || v == "on";
 }
@@ -40,6 +55,10 @@ Settings Settings::FromJson(const nlohmann::json& doc) {
         Read(doc, "test_device_id", s.testDeviceId_);
         Read(doc, "ad_init_timeout_seconds", s.adInitTimeoutSeconds_);
         Read(doc, "no_ads", s.noAds_);
+        Read(doc, "interstitial_ad_unit_id", s.interstitialAdUnitId_);
+        Read(doc, "rewarded_ad_unit_ids", s.rewardedAdUnitIds_);
+        Read(doc, "banner_ad_unit_id", s.bannerAdUnitId_);
+        Read(doc, "terms_of_use_url", s.termsOfUseUrl_);
     }
     if (s.adInitTimeoutSeconds_ < 0)
         s.adInitTimeoutSeconds_ = 0;
@@ -81,6 +100,14 @@ void Settings::ApplyEnvironment() {
     }
     if (auto v = Env("QB_NO_ADS"))
         noAds_ = Truthy(*v);
+    if (auto v = Env("QB_INTERSTITIAL_AD_UNIT_ID"))
+        interstitialAdUnitId_ = *v;
+    if (auto v = Env("QB_REWARDED_AD_UNIT_IDS"))
+        rewardedAdUnitIds_ = SplitList(*v);
+    if (auto v = Env("QB_BANNER_AD_UNIT_ID"))
+        bannerAdUnitId_ = *v;
+    if (auto v = Env("QB_TERMS_OF_USE_URL"))
+        termsOfUseUrl_ = *v;
 }
 
 std::string Settings::Describe() const {
@@ -88,6 +115,8 @@ std::string Settings::Describe() const {
     return std::string("mediation key ") + state(mediationSdkKey_) + ", attribution key " +
            state(attributionApiKey_) + ", test device " + state(testDeviceId_) +
            ", ad init timeout " + std::to_string(adInitTimeoutSeconds_) + " s" +
+           ", interstitial unit " + state(interstitialAdUnitId_) + ", rewarded units " +
+           std::to_string(rewardedAdUnitIds_.size()) + ", banner unit " + state(bannerAdUnitId_) +
            (noAds_ ? ", no-ads right granted" : "");
 }
 

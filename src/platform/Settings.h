@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +18,13 @@ namespace platform {
 //   "test_device_id"           QB_TEST_DEVICE_ID            ad test device id
 //   "ad_init_timeout_seconds"  QB_AD_INIT_TIMEOUT_SECONDS   loading-scene wait for the ad SDK
 //   "no_ads"                   QB_NO_ADS                    grant the no-ads right ("1"/"true")
+//   "interstitial_ad_unit_id"  QB_INTERSTITIAL_AD_UNIT_ID   interstitial ad unit
+//   "rewarded_ad_unit_ids"     QB_REWARDED_AD_UNIT_IDS      rewarded ad units: a JSON list of
+//                                                           strings, or the variable as a
+//                                                           comma-separated list
+//   "banner_ad_unit_id"        QB_BANNER_AD_UNIT_ID         banner ad unit
+//   "terms_of_use_url"         QB_TERMS_OF_USE_URL          terms-of-use page of the consent notice
+// Ad unit ids are not secrets, but like the keys they stay out of code and logs.
 class Settings {
 public:
     static Settings Load(const std::filesystem::path& dataDir);
@@ -27,6 +35,10 @@ public:
     const std::string& TestDeviceId() const { return testDeviceId_; }
     float AdInitTimeoutSeconds() const { return adInitTimeoutSeconds_; }
     bool NoAds() const { return noAds_; }
+    const std::string& InterstitialAdUnitId() const { return interstitialAdUnitId_; }
+    const std::vector<std::string>& RewardedAdUnitIds() const { return rewardedAdUnitIds_; }
+    const std::string& BannerAdUnitId() const { return bannerAdUnitId_; }
+    const std::string& TermsOfUseUrl() const { return termsOfUseUrl_; }
 
     // Safe to log: secrets shown as set / not set.
     std::string Describe() const;
@@ -38,6 +50,10 @@ private:
     std::string testDeviceId_;
     float adInitTimeoutSeconds_ = 5.0f;
     bool noAds_ = false;
+    std::string interstitialAdUnitId_;
+    std::vector<std::string> rewardedAdUnitIds_;
+    std::string bannerAdUnitId_;
+    std::string termsOfUseUrl_;
 };
 
 }  // namespace platform

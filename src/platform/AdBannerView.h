@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Color.h"
+#include "engine/Component.h"
+
+namespace engine {
+class Engine;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace platform {
+
+// The banner the ad SDK stand-in draws across the bottom of the screen while it is shown
+// (object `adBanner`): the background colour the game chose and an "Advertisement" label once
+// an ad has loaded.
+class AdBannerView : public engine::Component {
+public:
+    static constexpr const char* kObjectName = "adBanner";
+    static constexpr int kSortOrder = 29000;  // above the game, below a full-screen ad
+    // A phone banner is 320 x 50; drawn across the 1080-wide reference canvas.
+    static constexpr float kHeight = 1080.0f / 320.0f * 50.0f;
+
+    static AdBannerView* Create(engine::Engine& engine, engine::Color background, bool loaded);
+
+    void SetBackground(engine::Color color);
+    void SetLoaded(bool loaded);
+
+private:
+    void Build(engine::Color background, bool loaded);
+    engine::Image* background_ = nullptr;
+    engine::Text* label_ = nullptr;
+};
+
+}  // namespace platform
