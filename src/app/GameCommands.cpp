@@ -3,10 +3,12 @@
 #include "app/CommandFields.h"
 #include "app/Driver.h"
 #include "app/DriverError.h"
+#include "app/GameServices.h"
 #include "config/MergeGameConstant.h"
 #include "config/RemoteConfigDataStore.h"
 #include "core/Models.h"
 #include "core/PopUpManager.h"
+#include "platform/AnalyticsServices.h"
 #include "platform/PlatformServices.h"
 #include "platform/Stores.h"
 
@@ -83,6 +85,35 @@ json RemoteValues(platform::PlatformServices& services, const CommandFields& fie
     return reply;
 }
 
+std::size_t Since(const CommandFields& fields) {
+    return static_cast<std::size_t>(fields.OptionalInteger("since", 0, 1LL << 40).value_or(0));
+}
+
+json AnalyticsEvents(GameServices& services, const CommandFields& fields) {
+    auto service = fields.OptionalString("service");
+    std::size_t since = Since(fields);
+    json events = json::array();
+    for (platform::AnalyticsService* log : services.Analytics().Logs()) {
+        if (service && log->Name() != *service)
+            continue;
+        for (const auto& e : log->Recent(since))
+            events.push_back({{"name", e.name},
+                              {"params", e.params},
+                              {"service", log->Name()},
+                              {"index", e.index}});
+    }
+    return {{"events", events}};
+}
+
+json BusEvents(GameServices& services, const CommandFields& fields) {
+    const auto& all = services.BusEvents();
+    std::size_t since = Since(fields);
+    json events = json::array();
+    for (std::size_t i = since; i < all.size(); ++i)
+        events.push_back(all[i]);
+    return {{"events", events}, {"count", all.size()}};
+}
+
 }  // namespace
 
 void GameCommands::Register(Driver& driver) {
@@ -97,8 +128,13 @@ void GameCommands::Register(Driver& driver) {
                 all[key] = StoredValue(*raw);
         return KeyOrAll(all, CommandFields(c));
     });
+    driver.RegisterCommand("remote", [this](const json& c) {
+        return RemoteValues(services_.Platform(), CommandFields(c));
+    });
     driver.RegisterCommand(
-        "remote", [this](const json& c) { return RemoteValues(services_, CommandFields(c)); });
+        "events", [this](const json& c) { return AnalyticsEvents(services_, CommandFields(c)); });
+    driver.RegisterCommand(
+        "bus", [this](const json& c) { return BusEvents(services_, CommandFields(c)); });
     driver.RegisterCommand("popups", [](const json&) {
         json open = json::array();
         if (auto* manager = qb::PopUpManager::Instance())

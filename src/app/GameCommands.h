@@ -1,25 +1,25 @@
 #pragma once
 
 namespace platform {
-class PlatformServices;
 class Stores;
 }  // namespace platform
 
 namespace app {
 
 class Driver;
+class GameServices;
 
-// Driver commands that read the game's state: saved models, both stores, the remote values
-// and the open popups.
+// Driver commands that read the game's state: saved models, both stores, the remote values,
+// the open popups, analytics events and game-bus events.
 class GameCommands {
 public:
-    GameCommands(platform::Stores& stores, platform::PlatformServices& services)
+    GameCommands(platform::Stores& stores, GameServices& services)
         : stores_(stores), services_(services) {}
     void Register(Driver& driver);
 
 private:
     platform::Stores& stores_;
-    platform::PlatformServices& services_;
+    GameServices& services_;
 };
 
 }  // namespace app

@@ -8,11 +8,13 @@
 #include <iostream>
 #include <thread>
 
-#include "app/BootScreen.h"
 #include "app/CoreCommands.h"
 #include "app/DriverLoop.h"
+#include "app/GameCommands.h"
+#include "app/GameServices.h"
 #include "app/MeasurementReport.h"
 #include "app/StdinLineReader.h"
+#include "core/GameStores.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/render/Renderer.h"
@@ -67,6 +69,11 @@ GameRunner::GameRunner(AppOptions options)
 GameRunner::~GameRunner() {
     if (engine_)
         engine_->SetRenderer(nullptr);
+    // Services first (their worker threads post to the engine), then the engine (its components
+    // may still save into the stores while they are destroyed), then the stores.
+    services_.reset();
+    engine_.reset();
+    qb::GameStores::Set(nullptr);
 }
 
 void GameRunner::Build() {
@@ -82,12 +89,15 @@ void GameRunner::Build() {
         engine_->SetClock(std::make_unique<engine::ManualClock>(*options_.now));
     commands_ = std::make_unique<CoreCommands>(*this);
     commands_->Register(driver_);
+    services_ = std::make_unique<GameServices>(*engine_, *stores_, options_, dataDir_);
+    gameCommands_ = std::make_unique<GameCommands>(*stores_, *services_);
+    gameCommands_->Register(driver_);
     RegisterScenes();
 }
 
 void GameRunner::RegisterScenes() {
-    engine_->RegisterScene(BootScreen::kSceneName, [](engine::Scene&) { BootScreen::Build(); });
-    engine_->LoadScene(BootScreen::kSceneName);
+    services_->RegisterScenes(*engine_);
+    engine_->LoadScene(GameServices::kFirstScene);
 }
 
 engine::Renderer* GameRunner::EnsureRenderer() {

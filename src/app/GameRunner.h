@@ -23,6 +23,8 @@ class Stores;
 namespace app {
 
 class CoreCommands;
+class GameCommands;
+class GameServices;
 class MeasurementReport;
 
 // Builds the running game from the options (log, engine, stores, renderer, scenes, driver) and
@@ -76,11 +78,13 @@ private:
     std::filesystem::path dataDir_;
     std::unique_ptr<platform::Stores> stores_;  // outlives the engine: OnDestroy may save
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<GameServices> services_;      // dies before the engine: its workers post to it
     std::unique_ptr<engine::Window> window_;      // window mode only
     std::unique_ptr<engine::Renderer> renderer_;  // made on first need when headless
     bool rendererTried_ = false;
     Driver driver_;
     std::unique_ptr<CoreCommands> commands_;
+    std::unique_ptr<GameCommands> gameCommands_;
     std::vector<std::function<void()>> quitHandlers_;
     std::vector<std::function<void(bool)>> pauseHandlers_;
     std::vector<std::function<void(bool)>> focusHandlers_;

@@ -1,5 +1,13 @@
 #include "app/GameServices.h"
 
+#include "analytics/FindGameEventHandler.h"
+#include "analytics/FirebaseEventSender.h"
+#include "analytics/GameAnalyticsEventSender.h"
+#include "analytics/GameAnalyticsInitializer.h"
+#include "analytics/MergeEventHandler.h"
+#include "analytics/ModelUserProperty.h"
+#include "analytics/TenjinManager.h"
+#include "analytics/UserEventSender.h"
 #include "app/AppOptions.h"
 #include "app/LoadingScreen.h"
 #include "app/StageScreen.h"
@@ -10,12 +18,14 @@
 #include "config/GameInit.h"
 #include "config/ModelConfig.h"
 #include "config/RemoteConfigDataStore.h"
+#include "core/GameEvents.h"
 #include "core/GameStores.h"
 #include "core/LocatorSetUpDefault.h"
 #include "core/Models.h"
 #include "drawing/InitCreater.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "platform/AnalyticsServices.h"
 #include "platform/PlatformServices.h"
 #include "platform/Stores.h"
 
@@ -29,6 +39,18 @@ engine::GameObject* MakeHolder(const char* name) {
     return object;
 }
 
+// The long-lived analytics senders, created once by the start-up list.
+engine::GameObject* MakeAnalyticsSenders() {
+    engine::GameObject* object = engine::Engine::Current().CreateObject("AnalyticsSenders");
+    object->AddComponent<qb::FirebaseEventSender>();
+    object->AddComponent<qb::GameAnalyticsEventSender>();
+    object->AddComponent<qb::UserEventSender>(std::vector<std::shared_ptr<qb::GameEventHandler>>{
+        std::make_shared<qb::MergeEventHandler>(), std::make_shared<qb::FindGameEventHandler>()});
+    object->AddComponent<qb::GameAnalyticsInitializer>();
+    object->AddComponent<qb::TenjinManager>();
+    return object;
+}
+
 }  // namespace
 
 GameServices::GameServices(engine::Engine& engine, platform::Stores& stores,
@@ -38,9 +60,13 @@ GameServices::GameServices(engine::Engine& engine, platform::Stores& stores,
     platform_ = std::make_unique<platform::PlatformServices>(
         engine.MainThread(), dataDir, platform::AdSdkOptions::Parse(options.ads));
     platform_->RemoteConfig().SetSource(options.remoteConfig);
+    platform_->RemoteConfig().SetWaitForEachWorker(options.headless);
+    analytics_ =
+        std::make_unique<platform::AnalyticsServices>(platform_->Analytics(), dataDir, settings_);
     qb::GameStores::Set(&stores);
     ConfigureModels(engine);
     RegisterTemplates(engine);
+    RecordBusEvents();
     // The SDK starts initialising at once; the loading scene waits for it.
     platform_->Ads().Initialize(settings_.MediationSdkKey());
 }
@@ -48,8 +74,23 @@ GameServices::GameServices(engine::Engine& engine, platform::Stores& stores,
 GameServices::~GameServices() {
     qb::GameInit::SetDefaultSetUp(nullptr);
     qb::GameInit::SetDefaultModelConfig(nullptr);
+    if (busSubscription_)
+        qb::GameEvents::OnEvent().Disconnect(busSubscription_);
+    analytics_.reset();
     platform_.reset();
-    qb::GameStores::Set(nullptr);
+}
+
+void GameServices::RecordBusEvents() {
+    constexpr std::size_t kKept = 500;
+    busSubscription_ = qb::GameEvents::OnEvent().Connect([this](const qb::GameEvent& e) {
+        nlohmann::json params = nlohmann::json::object();
+        if (e.SpecificGameParams)
+            for (const auto& [k, v] : *e.SpecificGameParams)
+                params[k] = v;
+        busEvents_.push_back({{"name", e.Name}, {"params", params}, {"segment", e.SegmentID}});
+        if (busEvents_.size() > kKept)
+            busEvents_.erase(busEvents_.begin());
+    });
 }
 
 void GameServices::ConfigureModels(engine::Engine& engine) {
@@ -66,6 +107,7 @@ void GameServices::ConfigureModels(engine::Engine& engine) {
 
     qb::ModelRegistryConfig registry;
     registry.scriptables.push_back(modelConfig);
+    registry.savables.push_back([] { return std::make_unique<qb::ModelUserProperty>(); });
     qb::Models::Configure(std::move(registry));
 }
 
@@ -74,6 +116,8 @@ void GameServices::RegisterTemplates(engine::Engine& engine) {
     prefabs.Register("RemoteConfigDataStore", [](engine::GameObject*) {
         return MakeHolder<qb::RemoteConfigDataStore>("RemoteConfigDataStore");
     });
+    prefabs.Register("AnalyticsSenders",
+                     [](engine::GameObject*) { return MakeAnalyticsSenders(); });
     prefabs.Register("FirebaseIntializer", [](engine::GameObject*) {
         return MakeHolder<qb::FirebaseIntializer>("FirebaseIntializer");
     });

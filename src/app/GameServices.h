@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/Settings.h"
 
@@ -9,6 +13,7 @@ namespace engine {
 class Engine;
 }
 namespace platform {
+class AnalyticsServices;
 class PlatformServices;
 class Stores;
 }  // namespace platform
@@ -26,6 +31,9 @@ public:
     ~GameServices();
 
     platform::PlatformServices& Platform() { return *platform_; }
+    platform::AnalyticsServices& Analytics() { return *analytics_; }
+    // Recent game-bus events, oldest first (the driver's `bus`).
+    const std::vector<nlohmann::json>& BusEvents() const { return busEvents_; }
     const platform::Settings& GetSettings() const { return settings_; }
 
     // Registers the loading and stage scenes; the loading scene is the first.
@@ -36,8 +44,14 @@ private:
     void ConfigureModels(engine::Engine& engine);
     void RegisterTemplates(engine::Engine& engine);
 
+    void RecordBusEvents();
+
     platform::Settings settings_;
     std::unique_ptr<platform::PlatformServices> platform_;
+    std::unique_ptr<platform::AnalyticsServices>
+        analytics_;  // dies before platform_ (uses its log)
+    std::vector<nlohmann::json> busEvents_;
+    std::uint64_t busSubscription_ = 0;
 };
 
 }  // namespace app

@@ -37,6 +37,10 @@ void RemoteConfigService::SetSource(std::string source) {
 }
 
 void RemoteConfigService::RunWorker(std::function<void()> work) {
+    if (waitForEachWorker_) {
+        std::thread(std::move(work)).join();
+        return;
+    }
     std::lock_guard lock(workersMutex_);
     workers_.emplace_back(std::move(work));
 }

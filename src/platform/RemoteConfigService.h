@@ -49,6 +49,9 @@ public:
 
     // Blocks until every worker started so far has finished (tests, shutdown).
     void WaitForWorkers();
+    // Headless runs must not depend on thread timing: each worker is waited for as soon as it
+    // starts, so its results reach the main thread on the same frame every run.
+    void SetWaitForEachWorker(bool wait) { waitForEachWorker_ = wait; }
 
 private:
     void RunWorker(std::function<void()> work);
@@ -62,6 +65,7 @@ private:
     std::map<std::string, std::string> active_;
     FetchStatus status_ = FetchStatus::NoFetchYet;
     std::string lastError_;
+    bool waitForEachWorker_ = false;
     std::mutex workersMutex_;
     std::vector<std::thread> workers_;
 };
