@@ -1,0 +1,226 @@
+#!/usr/bin/env python3
+"""Checks the drawing stages: pictures, answer areas, answer lines and accepted ranges.
+
+Usage: tools/stagecheck.py [path/to/StageModels.json]
+
+For every stage in assets/data/StageModels.json it checks that
+  - the before and after pictures (assets/stages/NNN.svg, NNN_ok.svg) exist, parse as XML, have
+    viewBox "0 0 960 960" and use none of the elements the game's rasteriser cannot draw;
+  - the answer line, sampled every 8 px, lies inside the answer area (the union of its rects), and
+    its length, bounding-box width and height are inside the accepted ranges, not at their bounds;
+  - a tap, the answer line moved 250 px away and a scribble over the whole picture are all refused
+    by the same rule the game applies (80 % of the samples in the area, and the three ranges);
+  - ids run 1..N without gaps.
+It prints one line per stage and exits non-zero if anything fails.
+"""
+import json
+import math
+import os
+import sys
+import xml.etree.ElementTree as ET
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+PICTURE = 960
+STEP = 8.0
+IN_AREA_RULE = 0.80        # the game's acceptance threshold
+ANSWER_IN_AREA_MIN = 0.90  # the answer line must do much better than the rule
+WANTED_MARGIN = 20.0       # distance from the answer line to the area's edge we aim for
+MAX_AREA_FRACTION = 0.20
+FORBIDDEN = {"text", "image", "filter", "mask", "clipPath", "foreignObject", "use", "pattern", "style",
+             "script"}
+
+
+def resample(points, step=STEP):
+    """Points along the polyline every `step` px, both ends included (a single point stays one)."""
+    pts = [tuple(map(float, p)) for p in points]
+    out = [pts[0]]
+    for a, b in zip(pts, pts[1:]):
+        d = math.dist(a, b)
+        n = int(math.ceil(d / step))
+        for i in range(1, n + 1):
+            t = i / n
+            out.append((a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t))
+    return out
+
+
+def measures(points):
+    pts = [tuple(map(float, p)) for p in points]
+    length = sum(math.dist(a, b) for a, b in zip(pts, pts[1:]))
+    xs = [p[0] for p in pts]
+    ys = [p[1] for p in pts]
+    return length, max(xs) - min(xs), max(ys) - min(ys)
+
+
+def inside(p, rects):
+    return any(r["x"] <= p[0] <= r["x"] + r["w"] and r["y"] <= p[1] <= r["y"] + r["h"] for r in rects)
+
+
+def edge_distance(p, rects):
+    """How far p is from leaving the union of rects (0 when outside), probed in 16 directions."""
+    if not inside(p, rects):
+        return 0.0
+    best = 1e9
+    for k in range(16):
+        a = k * math.pi / 8
+        dx, dy = math.cos(a), math.sin(a)
+        d = 0.0
+        while d < 200 and inside((p[0] + dx * d, p[1] + dy * d), rects):
+            d += 1.0
+        best = min(best, d)
+    return best
+
+
+def in_range(v, r):
+    return r["Min"] <= v <= r["Max"]
+
+
+def accepted(stage, points):
+    """The game's rule: >= 80 % of the samples in the area and all three measures in range."""
+    samples = resample(points)
+    frac = sum(inside(p, stage["answerArea"]) for p in samples) / len(samples)
+    length, width, height = measures(points)
+    return (frac >= IN_AREA_RULE and in_range(length, stage["distanceRange"])
+            and in_range(width, stage["widthRange"]) and in_range(height, stage["heightRange"]))
+
+
+def union_area(rects):
+    xs = sorted({v for r in rects for v in (r["x"], r["x"] + r["w"])})
+    ys = sorted({v for r in rects for v in (r["y"], r["y"] + r["h"])})
+    total = 0
+    for x0, x1 in zip(xs, xs[1:]):
+        for y0, y1 in zip(ys, ys[1:]):
+            if inside(((x0 + x1) / 2, (y0 + y1) / 2), rects):
+                total += (x1 - x0) * (y1 - y0)
+    return total
+
+
+def check_svg(path):
+    problems = []
+    if not os.path.isfile(path):
+        return ["missing " + os.path.relpath(path, ROOT)]
+    try:
+        root = ET.parse(path).getroot()
+    except ET.ParseError as e:
+        return ["%s does not parse: %s" % (os.path.basename(path), e)]
+    name = os.path.basename(path)
+    if root.tag.split("}")[-1] != "svg":
+        problems.append(name + ": root is not <svg>")
+    if (root.get("viewBox") or "").split() != ["0", "0", "960", "960"]:
+        problems.append(name + ": viewBox is not 0 0 960 960")
+    for node in root.iter():
+        tag = node.tag.split("}")[-1]
+        if tag in FORBIDDEN:
+            problems.append("%s: uses <%s>" % (name, tag))
+        for attr, value in node.attrib.items():
+            if attr.split("}")[-1] == "href" or "url(" in value:
+                problems.append("%s: <%s> refers to something outside itself" % (name, tag))
+    return problems
+
+
+def scribble():
+    pts = []
+    y, left = 40, True
+    while y <= 920:
+        pts.append((40 if left else 920, y))
+        left = not left
+        y += 80
+    return pts
+
+
+def check_stage(stage):
+    problems, notes = [], []
+    sid = stage.get("Id")
+    for key in ("title", "telopBefore", "telopAfter"):
+        if not isinstance(stage.get(key), str) or not stage[key].strip():
+            problems.append("no " + key)
+    rects = stage.get("answerArea") or []
+    if not 1 <= len(rects) <= 3:
+        problems.append("answerArea has %d rects (1-3 wanted)" % len(rects))
+    for r in rects:
+        if r["w"] <= 0 or r["h"] <= 0 or r["x"] < 0 or r["y"] < 0 or r["x"] + r["w"] > PICTURE \
+                or r["y"] + r["h"] > PICTURE:
+            problems.append("answerArea rect %s is empty or leaves the picture" % r)
+    line = stage.get("answerLine") or []
+    if len(line) < 2:
+        problems.append("answerLine needs at least 2 points")
+        return problems, notes
+    for key in ("distanceRange", "widthRange", "heightRange"):
+        r = stage.get(key)
+        if not r or r["Min"] > r["Max"] or r["Min"] < 0:
+            problems.append(key + " is missing or inverted")
+    if problems:
+        return problems, notes
+    if "nav" in stage and not inside(stage["nav"], rects):
+        problems.append("nav point is outside the answer area")
+
+    for suffix in ("", "_ok"):
+        problems += check_svg(os.path.join(ROOT, "assets", "stages", "%03d%s.svg" % (sid, suffix)))
+
+    frac_area = union_area(rects) / (PICTURE * PICTURE)
+    if frac_area >= MAX_AREA_FRACTION:
+        problems.append("answer area covers %.0f %% of the picture" % (frac_area * 100))
+    samples = resample(line)
+    in_frac = sum(inside(p, rects) for p in samples) / len(samples)
+    if in_frac < ANSWER_IN_AREA_MIN:
+        problems.append("only %.0f %% of the answer line is inside the area" % (in_frac * 100))
+    margin = min(edge_distance(p, rects) for p in samples)
+    if margin < WANTED_MARGIN:
+        notes.append("margin %.0f px" % margin)
+
+    length, width, height = measures(line)
+    for name, v, key in (("length", length, "distanceRange"), ("width", width, "widthRange"),
+                         ("height", height, "heightRange")):
+        r = stage[key]
+        if not in_range(v, r):
+            problems.append("answer %s %.0f is outside %s %d..%d" % (name, v, key, r["Min"], r["Max"]))
+            continue
+        # "not at the bounds": keep clear of each bound (a flat measure may sit on a zero Min)
+        span = r["Max"] - r["Min"]
+        clear_low = v - r["Min"] >= 0.1 * span or (r["Min"] == 0 and v < 0.5 * r["Max"])
+        clear_high = r["Max"] - v >= 0.1 * span
+        if not (clear_low and clear_high):
+            problems.append("answer %s %.0f is too close to a bound of %s %d..%d" % (
+                name, v, key, r["Min"], r["Max"]))
+    if not accepted(stage, line):
+        problems.append("the answer line itself is refused")
+
+    nav = stage.get("nav") or [line[0][0], line[0][1]]
+    if accepted(stage, [nav]) or accepted(stage, [nav, nav]):
+        problems.append("a tap is accepted")
+    for dx, dy in ((250, 0), (-250, 0), (0, 250), (0, -250)):
+        moved = [(x + dx, y + dy) for x, y in line]
+        if accepted(stage, moved):
+            problems.append("the answer line moved by (%d, %d) is accepted" % (dx, dy))
+    if accepted(stage, scribble()):
+        problems.append("a scribble over the whole picture is accepted")
+
+    notes.insert(0, "len %.0f w %.0f h %.0f, area %.1f %%, in %.0f %%" % (
+        length, width, height, frac_area * 100, in_frac * 100))
+    return problems, notes
+
+
+def main(argv):
+    path = argv[1] if len(argv) > 1 else os.path.join(ROOT, "assets", "data", "StageModels.json")
+    try:
+        with open(path, encoding="utf-8") as fh:
+            stages = json.load(fh)["stages"]
+    except (OSError, ValueError, KeyError) as e:
+        print("cannot load %s: %s" % (path, e))
+        return 2
+    failures = 0
+    ids = [s.get("Id") for s in stages]
+    if ids != list(range(1, len(stages) + 1)):
+        print("FAIL ids are not 1..%d in order: %s" % (len(stages), ids))
+        failures += 1
+    for stage in stages:
+        problems, notes = check_stage(stage)
+        status = "FAIL" if problems else "ok  "
+        failures += bool(problems)
+        print("%s %3s %-28s %s" % (status, stage.get("Id"), (stage.get("title") or "")[:28],
+                                   "; ".join(problems + notes)))
+    print("%d stages, %d failing" % (len(stages), failures))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
