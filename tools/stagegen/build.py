@@ -1,0 +1,91 @@
+"""Builds assets/stages/NNN(.svg|_ok.svg) and assets/data/StageModels.json from stages.py."""
+import json
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+import qb  # noqa: E402
+import stages  # noqa: E402
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+
+
+def resample(pts, step=4.0):
+    out = [tuple(pts[0])]
+    for a, b in zip(pts, pts[1:]):
+        d = math.dist(a, b)
+        n = max(1, int(d // step))
+        for i in range(1, n + 1):
+            t = i / n
+            out.append((a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t))
+    return out
+
+
+def length(pts):
+    return sum(math.dist(a, b) for a, b in zip(pts, pts[1:]))
+
+
+def area_for(pts, k, margin):
+    sp = resample(pts)
+    n = len(sp)
+    rects = []
+    for i in range(k):
+        chunk = sp[i * (n - 1) // k: (i + 1) * (n - 1) // k + 1]
+        xs = [p[0] for p in chunk]
+        ys = [p[1] for p in chunk]
+        x0, y0 = math.floor(min(xs) - margin), math.floor(min(ys) - margin)
+        x1, y1 = math.ceil(max(xs) + margin), math.ceil(max(ys) + margin)
+        rects.append({"x": x0, "y": y0, "w": x1 - x0, "h": y1 - y0})
+    return rects
+
+
+def rng(v, lo_f, hi_f, hi_add, straight_max):
+    """Accepted range for one measure of the answer line."""
+    if v < 60:  # the line is (nearly) flat in this direction
+        return {"Min": 0, "Max": int(max(straight_max, v + 80))}
+    return {"Min": int(v * lo_f), "Max": int(min(860, v * hi_f + hi_add))}
+
+
+def main():
+    os.makedirs(ROOT + "/assets/stages", exist_ok=True)
+    models = []
+    for sid, fn in enumerate(stages.ALL, start=1):
+        st = fn()
+        pts = [[int(round(x)), int(round(y))] for x, y in st["line"]]
+        for name, els in (("%03d.svg" % sid, st["before"]), ("%03d_ok.svg" % sid, st["after"])):
+            with open(ROOT + "/assets/stages/" + name, "w") as fh:
+                fh.write(qb.svg(els))
+        L = length(pts)
+        xs = [p[0] for p in pts]
+        ys = [p[1] for p in pts]
+        W, H = max(xs) - min(xs), max(ys) - min(ys)
+        area = st.get("area") or area_for(pts, st.get("k", 1), st.get("margin", 34))
+        mid = resample(pts, 1.0)
+        nav = st.get("nav") or [int(round(c)) for c in mid[len(mid) // 2]]
+        models.append({
+            "Id": sid,
+            "title": st["title"],
+            "telopBefore": st["telopBefore"],
+            "telopAfter": st["telopAfter"],
+            "answerArea": area,
+            "answerLine": pts,
+            "nav": nav,
+            "distanceRange": {"Min": int(L * 0.7), "Max": int(min(1200, L * 1.5))},
+            "widthRange": rng(W, 0.6, 1.5, 40, 110),
+            "heightRange": rng(H, 0.6, 1.5, 40, 110),
+        })
+    doc = {"stages": models}
+    rows = []
+    for m in models:
+        fields = ['    "%s": %s' % (k, json.dumps(v, separators=(", ", ": "))) for k, v in m.items()]
+        rows.append("  {\n" + ",\n".join(fields) + "\n  }")
+    text = '{\n"stages": [\n' + ",\n".join(rows) + "\n]\n}"
+    json.loads(text)
+    with open(ROOT + "/assets/data/StageModels.json", "w") as fh:
+        fh.write(text + "\n")
+    print("wrote", len(models), "stages")
+
+
+if __name__ == "__main__":
+    main()
