@@ -102,9 +102,11 @@ protected:
         return n;
     }
 
-    engine::Engine engine_;
-    testkit::TempDirectory dir_;
+    // Declared in the order they must outlive each other: the engine's teardown still saves
+    // models into the stores, and the services go before the engine.
     std::unique_ptr<platform::Stores> stores_ = platform::Stores::OpenInMemory();
+    testkit::TempDirectory dir_;
+    engine::Engine engine_;
     std::unique_ptr<platform::PlatformServices> services_;
 };
 

@@ -131,7 +131,7 @@ TEST_F(MaxManagerTest, FailedLoadsRetryEveryThreeSecondsWithoutLimit) {
     EXPECT_EQ(interFailures, 1);
     StepSeconds(2.4f);  // t = 2.9: the retry is not due before 3.1
     EXPECT_EQ(interFailures, 1);
-    StepSeconds(9.0f);  // retries at 3.2, 6.3, 9.4 and 12.5 s of engine time... until 11.9
+    StepSeconds(9.0f);  // retried 3 s after each failure: failing again at 3.2, 6.3 and 9.4 s
     EXPECT_EQ(interFailures, 4);
     EXPECT_EQ(rewardFailures, (std::vector<int>{4, 4}));
 }
