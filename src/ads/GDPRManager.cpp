@@ -12,9 +12,9 @@
 namespace qb {
 namespace {
 constexpr engine::Color kPaper = engine::Color::Hex(0xFBF8F1);
-constexpr engine::Color kInk = engine::Color::Hex(0x2B2D33);
+constexpr engine::Color kInk = engine::Color::Hex(0x4A3426);
 constexpr engine::Color kLink = engine::Color::Hex(0x3A6EA5);
-constexpr engine::Color kOk = engine::Color::Hex(0x7BB38A);
+constexpr engine::Color kOk = engine::Color::Hex(0xF08A5D);
 }  // namespace
 
 GDPRManager* GDPRManager::Create(engine::Engine& engine, std::string termsOfUseUrl,
@@ -36,12 +36,16 @@ void GDPRManager::Build() {
     engine::Image* panel =
         engine::UiFactory::CreateImage(&root, "gdprPanel", kPaper, {}, {920, 900});
     panel->cornerRadius = 32.0f;
+    engine::Text* title = engine::UiFactory::CreateText(&panel->Object(), "gdprTitle",
+                                                        "Before you play", 60.0f, kInk);
+    title->Object().Transform().Place({0.5f, 0.0f}, {0, 110}, {800, 100});
+    title->bold = true;
     engine::Text* body = engine::UiFactory::CreateText(
         &panel->Object(), "gdprText",
         "We use your device's data to show ads and to improve the game. By tapping OK you "
         "agree to our Terms of Use and Privacy Policy.",
         44.0f, kInk);
-    body->Object().Transform().Place({0.5f, 0.32f}, {0, 0}, {800, 420});
+    body->Object().Transform().Place({0.5f, 0.38f}, {0, 0}, {800, 320});
 
     engine::Button* terms = engine::UiFactory::CreateButton(&panel->Object(), "termsOfUseButton",
                                                             "Terms of Use", {380, 100}, kPaper);
@@ -59,6 +63,14 @@ void GDPRManager::Build() {
     engine::Button* ok =
         engine::UiFactory::CreateButton(&panel->Object(), "okButton", "OK", {420, 130}, kOk);
     ok->Object().Transform().Place({0.5f, 0.86f}, {0, 0}, {420, 130});
+    if (auto* face = ok->Object().GetComponent<engine::Image>())
+        face->cornerRadius = 65.0f;
+    if (auto* label = ok->Object().Find("Label"))
+        if (auto* text = label->GetComponent<engine::Text>()) {
+            text->color = engine::Color::White();
+            text->bold = true;
+            text->fontSize = 56.0f;
+        }
     ok->onClick.AddListener([this] { OKOnClick(); });
 }
 

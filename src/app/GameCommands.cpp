@@ -1,5 +1,6 @@
 #include "app/GameCommands.h"
 
+#include "ads/NoAdState.h"
 #include "app/CommandFields.h"
 #include "app/Driver.h"
 #include "app/DriverError.h"
@@ -114,6 +115,47 @@ json BusEvents(GameServices& services, const CommandFields& fields) {
     return {{"events", events}, {"count", all.size()}};
 }
 
+std::optional<bool> OptionalBool(const json& command, const char* key) {
+    if (!command.contains(key))
+        return std::nullopt;
+    if (!command[key].is_boolean())
+        throw DriverError(std::string("field '") + key + "' must be true or false");
+    return command[key].get<bool>();
+}
+
+// Steers the ad stand-in: fill on/off, the next loads or shows failing, the next rewarded ad
+// closed before its reward, the current ad ended now, and the no-ads right.
+json SteerAds(platform::PlatformServices& services, const json& command) {
+    CommandFields fields(command);
+    auto& ads = services.Ads();
+    if (auto fill = OptionalBool(command, "fill"))
+        ads.SetFill(*fill);
+    if (auto n = fields.OptionalInteger("fail_loads", 0, 1000))
+        ads.FailNextLoads(static_cast<int>(*n));
+    if (auto n = fields.OptionalInteger("fail_shows", 0, 1000))
+        ads.FailNextShows(static_cast<int>(*n));
+    if (auto reward = OptionalBool(command, "reward"); reward && !*reward)
+        ads.SkipNextReward(1);
+    json reply = {{"sdk", ads.Describe()}};
+    if (auto finish = OptionalBool(command, "finish"); finish && *finish)
+        reply["finished"] = ads.EndCurrentAd();
+    if (auto noAds = OptionalBool(command, "no_ads")) {
+        auto* state = qb::NoAdState::Instance();
+        if (!state)
+            throw DriverError("the no-ads state is not running yet");
+        state->SetPermanentRight(*noAds);
+    }
+    if (auto seconds = fields.OptionalInteger("no_ads_seconds", 1, 10LL * 365 * 24 * 3600)) {
+        auto* state = qb::NoAdState::Instance();
+        if (!state)
+            throw DriverError("the no-ads state is not running yet");
+        state->GrantLimited(std::chrono::seconds(*seconds));
+    }
+    reply["no_ads"] = qb::NoAdState::IsNoAd();
+    reply["showing"] = ads.IsShowingFullScreenAd();
+    return reply;
+}
+
 }  // namespace
 
 void GameCommands::Register(Driver& driver) {
@@ -135,6 +177,8 @@ void GameCommands::Register(Driver& driver) {
         "events", [this](const json& c) { return AnalyticsEvents(services_, CommandFields(c)); });
     driver.RegisterCommand(
         "bus", [this](const json& c) { return BusEvents(services_, CommandFields(c)); });
+    driver.RegisterCommand("ads",
+                           [this](const json& c) { return SteerAds(services_.Platform(), c); });
     driver.RegisterCommand("popups", [](const json&) {
         json open = json::array();
         if (auto* manager = qb::PopUpManager::Instance())

@@ -1,5 +1,9 @@
 #include "app/GameServices.h"
 
+#include "ads/AdInitBase.h"
+#include "ads/AdPrefabs.h"
+#include "ads/MAXAdInit.h"
+#include "ads/ModelAdWatchData.h"
 #include "analytics/FindGameEventHandler.h"
 #include "analytics/FirebaseEventSender.h"
 #include "analytics/GameAnalyticsEventSender.h"
@@ -56,6 +60,7 @@ engine::GameObject* MakeAnalyticsSenders() {
 GameServices::GameServices(engine::Engine& engine, platform::Stores& stores,
                            const AppOptions& options, const std::filesystem::path& dataDir)
     : settings_(platform::Settings::Load(dataDir)) {
+    settings_.UseDemoAdUnitsIfNone();
     engine::Log::Info("settings: " + settings_.Describe());
     platform_ = std::make_unique<platform::PlatformServices>(
         engine.MainThread(), dataDir, platform::AdSdkOptions::Parse(options.ads));
@@ -101,17 +106,20 @@ void GameServices::ConfigureModels(engine::Engine& engine) {
         std::make_shared<qb::FirebaseInit>(std::vector<std::shared_ptr<qb::FirebaseOnInitBase>>{
             fetch, std::make_shared<qb::CloudMessagingInit>()});
     auto setUp = std::make_shared<qb::LocatorSetUpDefault>();
+    setUp->SetAd<qb::AdInitBase>(qb::MAXAdInit::Create(settings_));
     setUp->SetFirebaseInit(firebaseInit);
     qb::GameInit::SetDefaultSetUp(setUp);
     qb::GameInit::SetDefaultModelConfig(modelConfig);
 
     qb::ModelRegistryConfig registry;
     registry.scriptables.push_back(modelConfig);
+    registry.savables.push_back([] { return std::make_unique<qb::ModelAdWatchData>(); });
     registry.savables.push_back([] { return std::make_unique<qb::ModelUserProperty>(); });
     qb::Models::Configure(std::move(registry));
 }
 
 void GameServices::RegisterTemplates(engine::Engine& engine) {
+    qb::RegisterAdPrefabs(settings_);
     auto& prefabs = engine.Prefabs();
     prefabs.Register("RemoteConfigDataStore", [](engine::GameObject*) {
         return MakeHolder<qb::RemoteConfigDataStore>("RemoteConfigDataStore");

@@ -82,6 +82,20 @@ Settings Settings::Load(const std::filesystem::path& dataDir) {
     return FromJson(doc);
 }
 
+bool Settings::HasAdUnits() const {
+    return !interstitialAdUnitId_.empty() || !rewardedAdUnitIds_.empty() ||
+           !bannerAdUnitId_.empty();
+}
+
+void Settings::UseDemoAdUnitsIfNone() {
+    if (HasAdUnits())
+        return;
+    interstitialAdUnitId_ = "demo-interstitial";
+    rewardedAdUnitIds_ = {"demo-rewarded"};
+    bannerAdUnitId_ = "demo-banner";
+    engine::Log::Info("settings: no ad units configured; the ad stand-in serves its demo units");
+}
+
 void Settings::ApplyEnvironment() {
     if (auto v = Env("QB_MEDIATION_SDK_KEY"))
         mediationSdkKey_ = *v;

@@ -40,6 +40,11 @@ public:
     const std::string& BannerAdUnitId() const { return bannerAdUnitId_; }
     const std::string& TermsOfUseUrl() const { return termsOfUseUrl_; }
 
+    // Without configured ad units the stand-in SDK still serves its placeholder ads under
+    // these demo units, so a fresh checkout plays with ads; a real build sets its own ids.
+    bool HasAdUnits() const;
+    void UseDemoAdUnitsIfNone();
+
     // Safe to log: secrets shown as set / not set.
     std::string Describe() const;
 
