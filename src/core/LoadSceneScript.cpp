@@ -17,7 +17,8 @@ engine::Routine LoadGameScene(std::shared_ptr<engine::SceneLoadOperation>& async
     async = engine::Engine::Current().LoadSceneAsync(sceneName);
     async->SetAllowSceneActivation(false);
     auto op = async;
-    co_await engine::Wait::Until([op] { return op->Progress() >= 0.9f; });
+    auto nearlyLoaded = engine::Wait::Until([op] { return op->Progress() >= 0.9f; });
+    co_await nearlyLoaded;
     co_await engine::Wait::Seconds(0.1f);
     loaded = true;
 }

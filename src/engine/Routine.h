@@ -14,7 +14,8 @@ namespace engine {
 //   Routine Blink(Image* img) {
 //       co_await Wait::Seconds(0.5f);   // half a second of engine time
 //       co_await Wait::NextFrame();
-//       co_await Wait::Until([&] { return ready; });
+//       auto isReady = Wait::Until([&] { return ready; });
+//       co_await isReady;                // (a named local: see the note below)
 //       co_await OtherRoutine();        // runs the nested routine to its end
 //   }
 //
@@ -59,8 +60,9 @@ public:
     // An exception thrown inside the routine propagates out of Tick.
     bool Tick(double now, unsigned long long frame);
 
-    // co_await on a Routine runs it as a nested routine.
-    bool await_ready() const noexcept { return Done(); }
+    // co_await on a Routine runs it as a nested routine. Always suspends, so the awaited
+    // temporary is moved into the parent (see the note on awaitables below).
+    bool await_ready() const noexcept { return false; }
     template <typename P>
     void await_suspend(std::coroutine_handle<P> parent) {
         parent.promise().child = std::make_unique<Routine>(std::move(*this));
@@ -78,6 +80,16 @@ struct RoutineClock {
     static inline unsigned long long frame = 0;
 };
 
+// A note on awaitables: GCC 12 destroys the temporaries of a co_await expression twice, so a
+// temporary that owns something (a closure capturing a shared_ptr, a std::function) must not
+// appear inside `co_await ...`. Wait::Until therefore only awaits as a named local:
+//
+//   auto loaded = Wait::Until([op] { return op->IsDone(); });
+//   co_await loaded;
+//
+// (its await members are lvalue-only, so `co_await Wait::Until(...)` does not compile).
+// Seconds and NextFrame own nothing and may be awaited as temporaries; an awaited Routine is
+// always moved into its parent, which leaves only a moved-from temporary behind.
 namespace Wait {
 
 struct Seconds {
@@ -100,12 +112,14 @@ struct NextFrame {
 
 struct Until {
     explicit Until(std::function<bool()> p) : predicate(std::move(p)) {}
+    Until(const Until&) = delete;
+    Until& operator=(const Until&) = delete;
     std::function<bool()> predicate;
-    bool await_ready() const { return predicate(); }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+    bool await_ready() & { return predicate(); }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) & {
         h.promise().wait = {Routine::WaitState::Kind::Until, 0, 0, std::move(predicate)};
     }
-    void await_resume() const noexcept {}
+    void await_resume() const& noexcept {}
 };
 
 }  // namespace Wait

@@ -18,7 +18,8 @@ Routine Sequence(std::vector<std::string>& log, bool& flag) {
     log.push_back("next-frame");
     co_await Wait::Seconds(0.5f);
     log.push_back("half-second");
-    co_await Wait::Until([&] { return flag; });
+    auto flagSet = Wait::Until([&] { return flag; });
+    co_await flagSet;
     log.push_back("flag");
 }
 
@@ -137,4 +138,29 @@ TEST(RandomGenerator, RangesAndSeeding) {
         EXPECT_LE(f, 0.5f);
     }
     EXPECT_EQ(a.Range(5, 5), 5);
+}
+
+namespace {
+Routine WaitOnShared(std::shared_ptr<int> value, bool& done) {
+    // Owning captures in the predicate must be released exactly once.
+    auto positive = Wait::Until([value] { return *value > 0; });
+    co_await positive;
+    auto stillPositive = Wait::Until([value] { return *value > 0; });
+    co_await stillPositive;  // already true: no suspension
+    done = true;
+}
+}  // namespace
+
+TEST(Routines, AwaitedTemporariesReleaseWhatTheyOwnOnce) {
+    bool done = false;
+    auto value = std::make_shared<int>(0);
+    {
+        Engine engine;
+        engine.Routines().Start(WaitOnShared(value, done));
+        engine.Step(kStep);
+        *value = 1;
+        engine.Step(kStep);
+        EXPECT_TRUE(done);
+    }
+    EXPECT_EQ(value.use_count(), 1) << "no capture leaked or released twice";
 }
