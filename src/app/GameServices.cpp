@@ -26,7 +26,12 @@
 #include "core/GameStores.h"
 #include "core/LocatorSetUpDefault.h"
 #include "core/Models.h"
+#include "drawing/DebugStageSetting.h"
+#include "drawing/GlobalConfig.h"
 #include "drawing/InitCreater.h"
+#include "drawing/ModelLevelPlayData.h"
+#include "drawing/ModelStagePlayState.h"
+#include "drawing/UniqueObject.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "platform/AnalyticsServices.h"
@@ -65,6 +70,8 @@ GameServices::GameServices(engine::Engine& engine, platform::Stores& stores,
     platform_ = std::make_unique<platform::PlatformServices>(
         engine.MainThread(), dataDir, platform::AdSdkOptions::Parse(options.ads));
     platform_->RemoteConfig().SetSource(options.remoteConfig);
+    // The drawing mode's English/Chinese texts follow --lang, else the system's language.
+    qb::GlobalConfig::SetLanguage(options.language);
     platform_->RemoteConfig().SetWaitForEachWorker(options.headless);
     analytics_ =
         std::make_unique<platform::AnalyticsServices>(platform_->Analytics(), dataDir, settings_);
@@ -113,6 +120,9 @@ void GameServices::ConfigureModels(engine::Engine& engine) {
 
     qb::ModelRegistryConfig registry;
     registry.scriptables.push_back(modelConfig);
+    registry.scriptables.push_back(std::make_shared<qb::DebugStageSetting>());
+    registry.unsavables.push_back([] { return std::make_unique<qb::ModelStagePlayState>(); });
+    registry.savables.push_back([] { return std::make_unique<qb::ModelLevelPlayData>(); });
     registry.savables.push_back([] { return std::make_unique<qb::ModelAdWatchData>(); });
     registry.savables.push_back([] { return std::make_unique<qb::ModelUserProperty>(); });
     qb::Models::Configure(std::move(registry));
@@ -120,6 +130,7 @@ void GameServices::ConfigureModels(engine::Engine& engine) {
 
 void GameServices::RegisterTemplates(engine::Engine& engine) {
     qb::RegisterAdPrefabs(settings_);
+    qb::UniqueObject::RegisterTemplate();
     auto& prefabs = engine.Prefabs();
     prefabs.Register("RemoteConfigDataStore", [](engine::GameObject*) {
         return MakeHolder<qb::RemoteConfigDataStore>("RemoteConfigDataStore");
@@ -136,7 +147,8 @@ void GameServices::RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene(LoadingScreen::kSceneName, [timeout](engine::Scene&) {
         LoadingScreen::Build(StageScreen::kSceneName, timeout);
     });
-    engine.RegisterScene(StageScreen::kSceneName, [](engine::Scene&) { StageScreen::Build(); });
+    engine.RegisterScene(StageScreen::kSceneName,
+                         [this](engine::Scene&) { StageScreen::Build(stageExtras_); });
 }
 
 }  // namespace app

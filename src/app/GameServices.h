@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/StageScreen.h"
 #include "platform/Settings.h"
 
 namespace engine {
@@ -39,6 +40,11 @@ public:
     // Registers the loading and stage scenes; the loading scene is the first.
     void RegisterScenes(engine::Engine& engine);
     static constexpr const char* kFirstScene = "Loading";
+    // The drawing extras' hooks for the stage flow, asked for each time the stage screen is
+    // built (room, skins, story, rating, level list, inks). Without one the flow runs alone.
+    void SetStageExtrasProvider(StageScreen::ExtrasProvider provider) {
+        stageExtras_ = std::move(provider);
+    }
 
 private:
     void ConfigureModels(engine::Engine& engine);
@@ -51,6 +57,7 @@ private:
     std::unique_ptr<platform::AnalyticsServices>
         analytics_;  // dies before platform_ (uses its log)
     std::vector<nlohmann::json> busEvents_;
+    StageScreen::ExtrasProvider stageExtras_;
     std::uint64_t busSubscription_ = 0;
 };
 

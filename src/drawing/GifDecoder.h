@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "drawing/GifFrame.h"
+
+namespace qb {
+
+// Decodes GIF bytes (giflib) into fully composed frames, honouring transparency, frame
+// offsets and the disposal methods.
+class GifDecoder {
+public:
+    struct Result {
+        bool ok = false;
+        std::string error;
+        std::vector<GifFrame> frames;
+        int loopCount = 0;  // 0 = forever, as the file's looping extension says
+        int width = 0;
+        int height = 0;
+    };
+
+    // Canvases larger than this (pixels) are refused rather than allocated.
+    static constexpr long long kMaxCanvasPixels = 4096LL * 4096LL;
+    static constexpr std::size_t kMaxFrames = 1000;
+
+    static Result Decode(const std::string& bytes);
+};
+
+}  // namespace qb

@@ -1,0 +1,61 @@
+#include "drawing/GlobalConfig.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <optional>
+
+namespace qb {
+namespace {
+
+std::optional<std::string>& Chosen() {
+    static std::optional<std::string> language;
+    return language;
+}
+
+std::string SystemLanguage() {
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(var))
+            if (std::string code = GlobalConfig::LanguageOf(value); !code.empty())
+                return code;
+    return "en";
+}
+
+}  // namespace
+
+std::string GlobalConfig::LanguageOf(const std::string& text) {
+    std::string code;
+    for (char c : text) {
+        if (!std::isalpha(static_cast<unsigned char>(c)))
+            break;
+        code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (code == "c" || code == "posix")
+        return {};
+    return code;
+}
+
+void GlobalConfig::SetLanguage(std::string code) {
+    std::string language = LanguageOf(code);
+    if (language.empty())
+        Chosen().reset();  // back to the system's language
+    else
+        Chosen() = std::move(language);
+}
+
+std::string GlobalConfig::Language() {
+    return Chosen() ? *Chosen() : SystemLanguage();
+}
+
+bool GlobalConfig::IsLocaleJP() {
+    return Language() == "ja";
+}
+
+bool GlobalConfig::IsLocaleCN() {
+    return Language() == "zh";
+}
+
+std::string GlobalConfig::DAY(int day) {
+    return IsLocaleCN() ? DAY_CN(day) : DAY_EN(day);
+}
+
+}  // namespace qb

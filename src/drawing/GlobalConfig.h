@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace qb {
+
+// The English/Chinese text pairs of the drawing mode and the language test behind them. The
+// language is the one given at start-up (`--lang`), else the system's (LC_ALL, LC_MESSAGES,
+// LANG).
+class GlobalConfig {
+public:
+    static void SetLanguage(std::string code);
+    // Lower-case language code, "en" when nothing says otherwise.
+    static std::string Language();
+    static bool IsLocaleJP();
+    static bool IsLocaleCN();
+
+    // The level label: "Day 12", or 第12天 on a Chinese system.
+    static std::string DAY(int day);
+    static std::string DAY_EN(int day) { return "Day " + std::to_string(day); }
+    static std::string DAY_CN(int day) { return "\u7b2c" + std::to_string(day) + "\u5929"; }
+
+    // "zh_CN.UTF-8" -> "zh"; "" for a value that names no language ("C", "POSIX").
+    static std::string LanguageOf(const std::string& localeText);
+};
+
+}  // namespace qb
