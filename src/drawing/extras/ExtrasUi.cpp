@@ -1,0 +1,81 @@
+#include "drawing/extras/ExtrasUi.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+
+namespace qb {
+
+engine::Image* ExtrasUi::RoundRect(engine::GameObject* parent, const std::string& name,
+                                   engine::Color color, engine::Vec2 anchor, engine::Vec2 position,
+                                   engine::Vec2 size, float radius) {
+    engine::Image* image = engine::UiFactory::CreateImage(parent, name, color, {}, size);
+    image->Object().Transform().Place(anchor, position, size);
+    image->cornerRadius = radius;
+    image->raycastTarget = false;
+    return image;
+}
+
+engine::Text* ExtrasUi::Label(engine::GameObject* parent, const std::string& name,
+                              const std::string& text, float fontSize, engine::Color color,
+                              bool bold) {
+    engine::Text* label = engine::UiFactory::CreateText(parent, name, text, fontSize, color);
+    label->bold = bold;
+    label->autoSize = true;
+    label->minSize = fontSize * 0.5f;
+    label->wrap = false;
+    return label;
+}
+
+engine::Button* ExtrasUi::Pill(engine::GameObject* parent, const std::string& name,
+                               const std::string& label, engine::Color color, engine::Vec2 anchor,
+                               engine::Vec2 position, engine::Vec2 size, float fontSize) {
+    engine::Button* button =
+        engine::UiFactory::CreateButton(parent, name, {}, size, color, "sprites/ui/button");
+    button->Object().Transform().Place(anchor, position, size);
+    engine::Text* text = Label(&button->Object(), "Label", label, fontSize, kInk);
+    // The button sprite's lip takes the bottom eighth; centre the label on the face.
+    text->Object().Transform().Stretch(24, 0, 24, size.y * 0.12f);
+    return button;
+}
+
+engine::Button* ExtrasUi::RoundIcon(engine::GameObject* parent, const std::string& name,
+                                    const std::string& sprite, engine::Vec2 anchor,
+                                    engine::Vec2 position, float diameter) {
+    const engine::Vec2 size{diameter, diameter};
+    engine::Button* button =
+        engine::UiFactory::CreateButton(parent, name, {}, size, kWhite, "sprites/ui/circle");
+    button->Object().Transform().Place(anchor, position, size);
+    engine::Image* icon =
+        engine::UiFactory::CreateImage(&button->Object(), "icon", kWhite, sprite, size * 0.72f);
+    icon->raycastTarget = false;
+    icon->preserveAspect = true;
+    return button;
+}
+
+engine::Image* ExtrasUi::DimmedCard(engine::GameObject* parent, const std::string& name,
+                                    engine::Vec2 cardSize) {
+    engine::Image* dim = engine::UiFactory::CreateImage(parent, name, kDim);
+    dim->Object().Transform().Stretch();
+    dim->raycastTarget = true;  // taps on the dimmed screen go nowhere
+    engine::Image* card =
+        engine::UiFactory::CreateImage(&dim->Object(), "card", kCard, "sprites/ui/panel", cardSize);
+    card->raycastTarget = true;
+    return card;
+}
+
+engine::Button* ExtrasUi::CardHeader(engine::GameObject* card, const std::string& title,
+                                     const std::string& closeName) {
+    engine::Text* heading = Label(card, "title", title, 76, kInk);
+    heading->Object().Transform().Place({0.5f, 0.0f}, {0, 110}, {620, 110});
+    engine::Button* close = engine::UiFactory::CreateButton(card, closeName, {}, {112, 112}, kCoral,
+                                                            "sprites/ui/circle");
+    close->Object().Transform().Place({1.0f, 0.0f}, {-96, 96}, {112, 112});
+    engine::Text* cross = Label(&close->Object(), "Label", "\u00d7", 84, kWhite);
+    cross->Object().Transform().Stretch(0, 0, 0, 8);
+    return close;
+}
+
+}  // namespace qb

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Color.h"
+#include "engine/Vec2.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace qb {
+
+// The look of the drawing extras' panels, and the few pieces they are built from: flat cream
+// cards on a dimmed screen, dark-brown ink, pastel accents, round pill buttons.
+class ExtrasUi {
+public:
+    static constexpr engine::Color kInk = engine::Color::Hex(0x4A3426);
+    static constexpr engine::Color kSoftInk = engine::Color::Hex(0x8A6A55);
+    static constexpr engine::Color kCard = engine::Color::Hex(0xFFF8EE);
+    static constexpr engine::Color kCardEdge = engine::Color::Hex(0xF1E2CC);
+    static constexpr engine::Color kDim = engine::Color{0.16f, 0.11f, 0.08f, 0.55f};
+    static constexpr engine::Color kSun = engine::Color::Hex(0xFFD66B);
+    static constexpr engine::Color kMint = engine::Color::Hex(0xBFE8D2);
+    static constexpr engine::Color kCoral = engine::Color::Hex(0xF4A28C);
+    static constexpr engine::Color kSky = engine::Color::Hex(0xA9D6F2);
+    static constexpr engine::Color kOrange = engine::Color::Hex(0xF2A541);
+    static constexpr engine::Color kWhite = engine::Color::White();
+
+    // A plain rounded rectangle, placed by its centre relative to the parent's anchor point.
+    static engine::Image* RoundRect(engine::GameObject* parent, const std::string& name,
+                                    engine::Color color, engine::Vec2 anchor, engine::Vec2 position,
+                                    engine::Vec2 size, float radius);
+    static engine::Text* Label(engine::GameObject* parent, const std::string& name,
+                               const std::string& text, float fontSize, engine::Color color,
+                               bool bold = true);
+    // A pill button with a centred label.
+    static engine::Button* Pill(engine::GameObject* parent, const std::string& name,
+                                const std::string& label, engine::Color color, engine::Vec2 anchor,
+                                engine::Vec2 position, engine::Vec2 size, float fontSize = 52);
+    // A round icon button (the sprite is drawn on a white disc).
+    static engine::Button* RoundIcon(engine::GameObject* parent, const std::string& name,
+                                     const std::string& sprite, engine::Vec2 anchor,
+                                     engine::Vec2 position, float diameter);
+    // A full-screen dimmed layer that swallows taps, with a centred card on it. Returns the
+    // card; the layer is the card's parent.
+    static engine::Image* DimmedCard(engine::GameObject* parent, const std::string& name,
+                                     engine::Vec2 cardSize);
+    // The card's title across its top and the round close button at its top-right corner.
+    static engine::Button* CardHeader(engine::GameObject* card, const std::string& title,
+                                      const std::string& closeName);
+};
+
+}  // namespace qb

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/ui/Button.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace qb {
+
+// One level button of the level list: the level's label, a check mark once cleared, and a lock
+// while it cannot be played yet.
+class GridItem : public engine::Button {
+public:
+    engine::Text* _title = nullptr;
+    engine::GameObject* _check = nullptr;
+    engine::GameObject* _lock = nullptr;
+    int Index = 0;  // 0-based level index
+
+    void SetTitle(const std::string& title);
+    // Shows the check mark of a cleared level.
+    void SetCheckState(bool flag);
+    // Locked: the lock shows and the button cannot be pressed; unlocked: the reverse.
+    void SetLockState(bool isLocked);
+    bool IsLocked() const { return !interactable; }
+    std::string Title() const;
+
+    // The one action a press runs (replacing an earlier one).
+    void SetOnChosen(std::function<void()> action);
+
+private:
+    engine::UiEvent<>::ListenerId chosenListener_ = 0;
+};
+
+}  // namespace qb

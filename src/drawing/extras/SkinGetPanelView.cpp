@@ -1,0 +1,85 @@
+#include "drawing/extras/SkinGetPanelView.h"
+
+#include "core/PopUpManager.h"
+#include "drawing/extras/ExtrasPopUpKeys.h"
+#include "drawing/extras/ExtrasUi.h"
+#include "drawing/extras/KeyedPopUp.h"
+#include "drawing/extras/SkinGetPanel.h"
+#include "engine/GameObject.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+
+namespace qb {
+namespace {
+
+constexpr engine::Vec2 kCardSize{860, 1180};
+
+engine::Animator* BuildPenAnimator(engine::GameObject& pen) {
+    auto* animator = pen.AddComponent<engine::Animator>();
+    animator->AddState("Idle", engine::AnimationClip::Pulse(0.04f, 1.6f));
+    engine::AnimationClip get;
+    get.Key(engine::AnimChannel::Scale, 0.0f, 1.0f)
+        .Key(engine::AnimChannel::Scale, 0.18f, 1.25f, engine::Ease::OutQuad)
+        .Key(engine::AnimChannel::Scale, 0.45f, 1.0f, engine::Ease::OutBack)
+        .Key(engine::AnimChannel::Rotation, 0.0f, 0.0f)
+        .Key(engine::AnimChannel::Rotation, 0.15f, -12.0f)
+        .Key(engine::AnimChannel::Rotation, 0.3f, 10.0f)
+        .Key(engine::AnimChannel::Rotation, 0.45f, 0.0f);
+    animator->AddState(SkinGetPanel::kPenGetEffState, std::move(get));
+    animator->SetDefaultState("Idle");
+    return animator;
+}
+
+}  // namespace
+
+SkinGetPanel* SkinGetPanelView::Build(engine::GameObject* screen) {
+    engine::Image* card = ExtrasUi::DimmedCard(screen, ExtrasPopUpKeys::SKIN_GET, kCardSize);
+    engine::GameObject* popUpObject = card->Object().Parent();
+    auto* popUp = popUpObject->AddComponent<KeyedPopUp>(ExtrasPopUpKeys::SKIN_GET);
+    engine::Text* title =
+        ExtrasUi::Label(&card->Object(), "title", "A new pen!", 80, ExtrasUi::kInk);
+    title->Object().Transform().Place({0.5f, 0.0f}, {0, 120}, {700, 120});
+
+    engine::Image* burst = engine::UiFactory::CreateImage(
+        &card->Object(), "sunburst", engine::Color::White(), "sprites/extras/sunburst", {560, 560});
+    burst->Object().Transform().Place({0.5f, 0.0f}, {0, 500}, {560, 560});
+    burst->raycastTarget = false;
+    engine::Image* pen = engine::UiFactory::CreateImage(&card->Object(), "skinImage",
+                                                        engine::Color::White(), {}, {400, 400});
+    pen->Object().Transform().Place({0.5f, 0.0f}, {0, 500}, {400, 400});
+    pen->preserveAspect = true;
+    pen->raycastTarget = false;
+
+    auto* panel = popUpObject->AddComponent<SkinGetPanel>();
+    panel->_skinImage = pen;
+    panel->_animator = BuildPenAnimator(pen->Object());
+    panel->_getBtn = ExtrasUi::Pill(&card->Object(), "getBtn", "Get it!", ExtrasUi::kMint,
+                                    {0.5f, 1.0f}, {0, -250}, {520, 150});
+
+    engine::GameObject* group = card->Object().CreateChild("getWithAdGroup");
+    group->Transform().Stretch();
+    panel->_getWithAdGroup = group;
+    panel->_getWithAdBtn = ExtrasUi::Pill(group, "getWithAdBtn", "    Watch & get", ExtrasUi::kSun,
+                                          {0.5f, 1.0f}, {0, -270}, {600, 150});
+    engine::Image* badge =
+        engine::UiFactory::CreateImage(&panel->_getWithAdBtn->Object(), "adIcon",
+                                       engine::Color::White(), "sprites/extras/ad_badge", {80, 80});
+    badge->Object().Transform().Place({0.0f, 0.5f}, {86, -8}, {80, 80});
+    badge->raycastTarget = false;
+    panel->_skipBtn =
+        engine::UiFactory::CreateButton(group, "skipBtn", {}, {360, 90}, engine::Color::Clear());
+    panel->_skipBtn->Object().Transform().Place({0.5f, 1.0f}, {0, -110}, {360, 90});
+    engine::Text* skip = ExtrasUi::Label(&panel->_skipBtn->Object(), "Label", "No thanks", 44,
+                                         ExtrasUi::kSoftInk, false);
+    skip->Object().Transform().Stretch();
+    popUpObject->SetActive(false);
+    if (PopUpManager* popUps = PopUpManager::Instance())
+        popUps->AddPopups({popUp});
+    return panel;
+}
+
+}  // namespace qb

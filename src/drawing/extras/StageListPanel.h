@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/Vec2.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace qb {
+
+class StageListManager;
+
+// Builds the level list: its open button on the stage screen and its popup (key
+// "STAGE_LIST"): a card with a header, a close button and the endless grid of level buttons.
+class StageListPanel {
+public:
+    static constexpr engine::Vec2 kCellSize{196, 196};
+    static constexpr engine::Vec2 kSpacing{32, 32};
+    static constexpr int kColumns = 4;
+
+    // `screen` holds the open button (placed at `openButtonPosition` from the top-left) and
+    // the popup; `holder` carries the manager (an object that stays active).
+    static StageListManager* Build(engine::GameObject* screen, engine::GameObject* holder,
+                                   engine::Vec2 openButtonPosition);
+    // One level button (the grid's item template).
+    static engine::GameObject* BuildItem(engine::GameObject* parent);
+};
+
+}  // namespace qb
