@@ -47,7 +47,11 @@ TEST_F(DriverCommands, BadRequestsAnswerAnErrorAndChangeNothing) {
         {R"({"cmd": "drag", "from": [0, 0]})", "drag: missing field: to"},
         {R"({"cmd": "drag", "to": [0, 0]})", "drag: missing field: from"},
         {R"({"cmd": "hold"})", "hold: missing field"},
-        {R"({"cmd": "text", "name": "BootScreen"})", "shows no text"},
+        {R"({"cmd": "text", "name": "LoadSceneScript"})", "shows no text"},
+        {R"({"cmd": "state", "model": "NoSuchModel"})", "state: no saved model named"},
+        {R"({"cmd": "prefs", "key": 4})", "prefs: field key must be a string"},
+        {R"({"cmd": "events", "since": -1})", "events: field since must be"},
+        {R"({"cmd": "bus", "since": "x"})", "bus: field since must be a whole number"},
         {R"({"cmd": "screenshot"})", "screenshot: missing field: file"},
         {R"({"cmd": "clock", "now": "yesterday"})", "clock: field now is not an ISO 8601 time"},
         {R"({"cmd": "clock"})", "clock: missing field: now or advance_minutes"},
@@ -69,8 +73,9 @@ TEST_F(DriverCommands, BadRequestsAnswerAnErrorAndChangeNothing) {
 }
 
 TEST_F(DriverCommands, LaterGamePartsAnswerNotAvailableUntilRegistered) {
-    for (const char* cmd : {"state", "prefs", "store", "remote", "wallet", "events", "bus",
-                            "popups", "notifications", "ads"}) {
+    // `ads` belongs to the ad part, which registers it when it is built; the others are
+    // placeholders in this build.
+    for (const char* cmd : {"wallet", "notifications"}) {
         const json reply = Send({{"cmd", cmd}});
         EXPECT_EQ(reply, json({{"ok", false},
                                {"error", std::string(cmd) + ": not available in this build yet"}}));
@@ -79,6 +84,59 @@ TEST_F(DriverCommands, LaterGamePartsAnswerNotAvailableUntilRegistered) {
         return json{{"balances", {{"coin", 5}}}};
     });
     EXPECT_EQ(SendOk({{"cmd", "wallet"}})["balances"]["coin"], 5);
+}
+
+TEST_F(DriverCommands, GameCommandsAnswerWithTheirReplyShapes) {
+    ASSERT_TRUE(EnterStage());
+    SendOk({{"cmd", "step"}, {"frames", 30}});  // the stage's start-up objects have run
+    struct Case {
+        json command;
+        std::vector<std::string> fields;  // present in the reply
+        std::string arrayField;           // a list, when the reply has one
+    };
+    const std::vector<Case> cases = {
+        {{{"cmd", "state"}}, {"models"}, "models"},
+        {{{"cmd", "state"}, {"model", "ModelUserProperty"}}, {"model", "values"}, ""},
+        {{{"cmd", "prefs"}}, {"values"}, ""},
+        {{{"cmd", "prefs"}, {"key", "noSuchPref"}}, {"key", "value"}, ""},
+        {{{"cmd", "store"}}, {"values"}, ""},
+        {{{"cmd", "store"}, {"key", "noSuchKey"}}, {"key", "value"}, ""},
+        {{{"cmd", "remote"}}, {"values", "fetched"}, ""},
+        {{{"cmd", "remote"}, {"key", "InterstitialFirstShow"}}, {"key", "value", "fetched"}, ""},
+        {{{"cmd", "events"}}, {"events"}, "events"},
+        {{{"cmd", "events"}, {"service", "gameanalytics"}, {"since", 0}}, {"events"}, "events"},
+        {{{"cmd", "bus"}, {"since", 0}}, {"events", "count"}, "events"},
+        {{{"cmd", "popups"}}, {"open"}, "open"},
+        {{{"cmd", "ads"}}, {"sdk", "no_ads", "showing"}, ""},
+    };
+    for (const auto& c : cases) {
+        const json reply = SendOk(c.command);
+        for (const auto& field : c.fields)
+            EXPECT_TRUE(reply.contains(field)) << c.command.dump() << " -> " << reply.dump();
+        if (!c.arrayField.empty()) {
+            EXPECT_TRUE(reply[c.arrayField].is_array()) << c.command.dump();
+        }
+    }
+    // Absent keys answer null, not an error.
+    EXPECT_TRUE(SendOk({{"cmd", "prefs"}, {"key", "noSuchPref"}})["value"].is_null());
+    EXPECT_TRUE(SendOk({{"cmd", "store"}, {"key", "noSuchKey"}})["value"].is_null());
+    // The registry lists the user-property model, and the remote store knows its defaults.
+    const json models = SendOk({{"cmd", "state"}})["models"];
+    EXPECT_NE(std::find(models.begin(), models.end(), "ModelUserProperty"), models.end());
+    EXPECT_EQ(SendOk({{"cmd", "remote"}, {"key", "InterstitialFirstShow"}})["value"], "4");
+    // Every analytics event names its service; a service filter keeps only that service.
+    const json filtered = SendOk({{"cmd", "events"}, {"service", "gameanalytics"}})["events"];
+    ASSERT_FALSE(filtered.empty()) << "the second service reports its start";
+    for (const auto& e : filtered)
+        EXPECT_EQ(e["service"], "gameanalytics") << e.dump();
+    const json all = SendOk({{"cmd", "events"}})["events"];
+    EXPECT_GE(all.size(), filtered.size());
+    for (const auto& e : all) {
+        EXPECT_TRUE(e.contains("name") && e.contains("params")) << e.dump();
+        EXPECT_NE(std::string("firebase gameanalytics tenjin").find(e.value("service", "?")),
+                  std::string::npos)
+            << e.dump();
+    }
 }
 
 TEST_F(DriverCommands, RepliesCarryTheCommandId) {
@@ -98,6 +156,7 @@ TEST_F(DriverCommands, StepCountsFramesAndEngineTime) {
 }
 
 TEST_F(DriverCommands, PointerInputCommandsRunTheirFrames) {
+    ASSERT_GE(StepUntilStartButton(), 0);  // the click case needs it shown
     // Each event is delivered in a frame of its own: down, one move per later point, up.
     struct Case {
         json command;

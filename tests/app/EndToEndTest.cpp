@@ -2,79 +2,49 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
+#include <thread>
 
 #include "testkit/ChildProcess.h"
+#include "testkit/DriverSession.h"
 #include "testkit/GameBinary.h"
 #include "testkit/TempDirectory.h"
+#include "testkit/TextFile.h"
 
 namespace {
 
 using nlohmann::json;
 using testkit::ChildProcess;
+using testkit::DriverSession;
 using testkit::GameBinary;
 using testkit::TempDirectory;
 
 std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// The driver session over the real binary's stdin and stdout.
-class DriverSession {
-public:
-    explicit DriverSession(const TempDirectory& dir)
-        : stderr_(dir.Path() / "stderr.txt"),
-          process_({GameBinary::Path().string(), "--headless", "--driver", "--data-dir",
-                    dir.Path().string()},
-                   stderr_) {}
-
-    json Send(const std::string& line) {
-        EXPECT_TRUE(process_.WriteLine(line)) << line;
-        const auto reply = process_.ReadLine();
-        if (!reply) {
-            ADD_FAILURE() << "no reply to " << line << "; stderr:\n" << ReadFile(stderr_);
-            return json::object();
-        }
-        // Every line on stdout must be a JSON reply: nothing else may share the channel.
-        json parsed = json::parse(*reply, nullptr, false);
-        EXPECT_TRUE(parsed.is_object() && parsed.contains("ok")) << *reply;
-        return parsed;
-    }
-    ChildProcess& Process() { return process_; }
-
-private:
-    std::filesystem::path stderr_;
-    ChildProcess process_;
-};
-
-bool LogHas(const json& reply, const std::string& text) {
-    for (const auto& line : reply.value("lines", json::array()))
-        if (line.value("text", "").find(text) != std::string::npos)
-            return true;
-    return false;
+    return testkit::ReadTextFile(file);
 }
 
 TEST(EndToEnd, DriverSessionOverStdio) {
     TempDirectory dir;
-    DriverSession game(dir);
+    DriverSession game(dir.Path());
 
     json reply = game.Send(R"({"cmd":"step","frames":3})");
     EXPECT_EQ(reply["ok"], true);
     EXPECT_EQ(reply["frame"], 3);
 
+    // The loading screen holds the start button back until its bar is full.
+    reply = game.Send(R"({"cmd":"find","name":"buttonStart"})");
+    ASSERT_EQ(reply["objects"].size(), 1u) << reply.dump();
+    EXPECT_EQ(reply["objects"][0]["active"], false);
+    EXPECT_EQ(game.Send(R"({"cmd":"click","name":"buttonStart"})")["ok"], false);
+    EXPECT_EQ(game.Send(R"({"cmd":"step","seconds":5})")["frame"], 3 + 300);
     reply = game.Send(R"({"cmd":"find","name":"buttonStart"})");
     ASSERT_EQ(reply["objects"].size(), 1u) << reply.dump();
     EXPECT_EQ(reply["objects"][0]["active"], true);
 
-    EXPECT_FALSE(LogHas(game.Send(R"({"cmd":"log"})"), "start pressed"));
+    EXPECT_TRUE(game.Send(R"({"cmd":"find","name":"StageManager"})")["objects"].empty());
     EXPECT_EQ(game.Send(R"({"cmd":"click","name":"buttonStart"})")["ok"], true);
-    EXPECT_TRUE(LogHas(game.Send(R"({"cmd":"log"})"), "start pressed"));
+    EXPECT_EQ(game.Send(R"({"cmd":"find","name":"StageManager"})")["objects"].size(), 1u);
 
     reply = game.Send(R"({"cmd":"warp","to":"level 9"})");
     EXPECT_EQ(reply["ok"], false);
@@ -84,17 +54,23 @@ TEST(EndToEnd, DriverSessionOverStdio) {
     EXPECT_NE(reply.value("error", "").find("malformed"), std::string::npos);
 
     reply = game.Send(R"({"cmd":"step"})");  // still answering, still counting
-    EXPECT_EQ(reply["frame"], 3 + 2 + 1);
+    EXPECT_EQ(reply["frame"], 3 + 300 + 2 + 1);
 
+    // The log file holds the same lines the driver reports.
+    const json lines = game.Send(R"({"cmd":"log"})")["lines"];
+    ASSERT_FALSE(lines.empty());
+    const std::string last = lines.back()["text"];
     EXPECT_EQ(game.Send(R"({"cmd":"quit"})"), json({{"ok", true}}));
     EXPECT_FALSE(game.Process().ReadLine());  // nothing after the quit reply
     EXPECT_EQ(game.Process().Wait(), 0);
-    EXPECT_NE(ReadFile(dir.Path() / "log.txt").find("start pressed"), std::string::npos);
+    const std::string file = ReadFile(dir.Path() / "log.txt");
+    EXPECT_NE(file.find(last), std::string::npos) << last;
+    EXPECT_NE(file.find("quillbrook quit"), std::string::npos);
 }
 
 TEST(EndToEnd, EndOfInputEndsTheSessionCleanly) {
     TempDirectory dir;
-    DriverSession game(dir);
+    DriverSession game(dir.Path());
     EXPECT_EQ(game.Send(R"({"cmd":"step"})")["ok"], true);
     game.Process().CloseInput();
     EXPECT_EQ(game.Process().Wait(), 0);
@@ -103,11 +79,21 @@ TEST(EndToEnd, EndOfInputEndsTheSessionCleanly) {
 TEST(EndToEnd, TerminationSignalRunsTheQuitSequence) {
     // A driver blocked on its input must still leave through the quit path (and so save).
     TempDirectory dir;
-    DriverSession game(dir);
-    EXPECT_EQ(game.Send(R"({"cmd":"step"})")["ok"], true);
-    game.Process().Signal(SIGTERM);
-    EXPECT_EQ(game.Process().Wait(), 0);
+    {
+        DriverSession game(dir.Path());
+        ASSERT_GE(game.StepUntilActive("buttonStart", 600), 0);
+        EXPECT_EQ(game.Send(R"({"cmd":"click","name":"buttonStart"})")["ok"], true);
+        EXPECT_EQ(game.Send(R"({"cmd":"step","frames":30})")["ok"], true);  // the models load
+        EXPECT_EQ(game.Send(R"({"cmd":"store"})")["values"], json::object()) << "nothing saved";
+        // Give it the moment to go back to reading its input, where the signal must wake it.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        game.Process().Signal(SIGTERM);
+        EXPECT_EQ(game.Process().Wait(), 0);
+    }
     EXPECT_NE(ReadFile(dir.Path() / "log.txt").find("quillbrook quit"), std::string::npos);
+    DriverSession again(dir.Path());
+    EXPECT_TRUE(again.Send(R"({"cmd":"store"})")["values"].contains("USER_PROPERTY"))
+        << "the quit sequence saved the models";
 }
 
 TEST(EndToEnd, DemoWithoutAnotherModeStopsInsteadOfIdling) {

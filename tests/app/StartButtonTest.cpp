@@ -1,4 +1,7 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -10,32 +13,54 @@ namespace {
 using nlohmann::json;
 using testkit::TestGame;
 
+constexpr const char* kButtonPath = "LoadSceneScript/buttonStart";
+
+// The start button as the loading scene shows it once the bar is full. A press is seen by
+// its effect: the stage scene replaces the loading scene.
 class StartButton : public TestGame {
 protected:
-    // "start pressed" lines logged since the test began.
-    int Presses() {
-        int count = 0;
-        for (const auto& line : engine::Log::Recent(logStart_))
-            if (line.text == "start pressed")
-                ++count;
-        return count;
-    }
     void SetUp() override {
         TestGame::SetUp();
-        logStart_ = SendOk({{"cmd", "log"}})["next"].get<std::size_t>();
+        ASSERT_GE(StepUntilStartButton(), 0);
     }
-
-private:
-    std::size_t logStart_ = 0;
+    // Whether a press went through, after the frames a scene switch may take.
+    bool Opened() {
+        SendOk({{"cmd", "step"}, {"frames", 2}});
+        return InStage();
+    }
 };
+
+// The distinct colours of a sparse grid over a PNG; 0 when it does not load.
+std::size_t ColoursIn(const std::filesystem::path& png) {
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    EXPECT_NE(loaded, nullptr) << IMG_GetError();
+    if (!loaded)
+        return 0;
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < image->h; y += 7) {
+        const auto* row = static_cast<const std::uint32_t*>(image->pixels) + y * image->pitch / 4;
+        for (int x = 0; x < image->w; x += 7)
+            colours.insert(row[x]);
+    }
+    SDL_FreeSurface(image);
+    return colours.size();
+}
 
 TEST_F(StartButton, DriverClickGoesThroughTheEventSystem) {
     const json reply = SendOk({{"cmd", "click"}, {"name", "buttonStart"}});
-    EXPECT_EQ(Presses(), 1);
-    // The label on the button does not catch rays: the press lands on the button itself.
-    EXPECT_EQ(reply["hit"], "BootScreen/buttonStart");
-    SendOk({{"cmd", "click"}, {"path", "BootScreen/buttonStart"}});
-    EXPECT_EQ(Presses(), 2);
+    // The label on the face does not catch rays: the press lands on the face, inside the
+    // button, and the button takes it.
+    EXPECT_EQ(reply["hit"], std::string(kButtonPath) + "/face");
+    EXPECT_TRUE(Opened());
+    EXPECT_NE(Engine().FindByName("StageManager"), nullptr);
+    EXPECT_EQ(Engine().FindByName("buttonStart"), nullptr) << "the loading scene is unloaded";
+}
+
+TEST_F(StartButton, ClickByPathOpensTheStage) {
+    SendOk({{"cmd", "click"}, {"path", kButtonPath}});
+    EXPECT_TRUE(Opened());
 }
 
 TEST_F(StartButton, OnlyAPressAndReleaseOverTheButtonCounts) {
@@ -45,16 +70,17 @@ TEST_F(StartButton, OnlyAPressAndReleaseOverTheButtonCounts) {
     };
     pointer("down", 40, 40);  // on the backdrop
     pointer("up", 40, 40);
-    EXPECT_EQ(Presses(), 0);
+    EXPECT_FALSE(Opened());
+    SendOk({{"cmd", "stroke"}, {"points", {{r.Center().x, r.Center().y}, {r.Center().x, 40}}}});
+    EXPECT_FALSE(Opened()) << "released away from the button";
     pointer("down", r.x + 5, r.y + r.h / 2);  // the button's left edge
     pointer("up", r.x + 5, r.y + r.h / 2);
-    EXPECT_EQ(Presses(), 1);
-    SendOk({{"cmd", "stroke"}, {"points", {{r.Center().x, r.Center().y}, {r.Center().x, 40}}}});
-    EXPECT_EQ(Presses(), 1) << "released away from the button";
+    EXPECT_TRUE(Opened());
 }
 
 TEST_F(StartButton, ReportsTextAndInteractability) {
-    EXPECT_EQ(SendOk({{"cmd", "text"}, {"path", "BootScreen/buttonStart/Label"}})["text"], "Start");
+    EXPECT_EQ(SendOk({{"cmd", "text"}, {"path", std::string(kButtonPath) + "/face/Label"}})["text"],
+              "Start");
     EXPECT_EQ(SendOk({{"cmd", "text"}, {"name", "title"}})["text"], "Quillbrook");
     json button = SendOk({{"cmd", "find"}, {"name", "buttonStart"}})["objects"][0];
     EXPECT_EQ(button["interactable"], true);
@@ -65,14 +91,26 @@ TEST_F(StartButton, ReportsTextAndInteractability) {
     button = SendOk({{"cmd", "find"}, {"name", "buttonStart"}})["objects"][0];
     EXPECT_EQ(button["interactable"], false);
     SendOk({{"cmd", "click"}, {"name", "buttonStart"}});
-    EXPECT_EQ(Presses(), 0);
+    EXPECT_FALSE(Opened());
 }
 
-TEST_F(StartButton, BootScreenDrawsWithoutLoggingErrors) {
-    const std::size_t errorsBefore = engine::Log::ErrorCount();
-    SendOk({{"cmd", "step"}, {"frames", 3}});
-    SendOk({{"cmd", "screenshot"}, {"file", (DataDir() / "boot.png").string()}});
-    EXPECT_EQ(engine::Log::ErrorCount(), errorsBefore);  // e.g. a missing sprite or font
+TEST_F(StartButton, LoadingAndStageScreensDrawWithoutLoggingErrors) {
+    // Errors of the services' start-up (no keys, no remote source) are not drawing errors:
+    // count only what drawing each screen adds (e.g. a missing sprite or font).
+    std::size_t errorsBefore = engine::Log::ErrorCount();
+    const auto loading = DataDir() / "loading.png";
+    SendOk({{"cmd", "screenshot"}, {"file", loading.string()}});
+    EXPECT_EQ(engine::Log::ErrorCount(), errorsBefore);
+    // A drawn screen has a backdrop, text and a button: many colours, not one flat fill.
+    EXPECT_GT(ColoursIn(loading), 20u);
+
+    ASSERT_TRUE(EnterStage());
+    SendOk({{"cmd", "step"}, {"frames", 30}});
+    errorsBefore = engine::Log::ErrorCount();
+    const auto stage = DataDir() / "stage.png";
+    SendOk({{"cmd", "screenshot"}, {"file", stage.string()}});
+    EXPECT_EQ(engine::Log::ErrorCount(), errorsBefore);
+    EXPECT_GT(ColoursIn(stage), 5u);
 }
 
 }  // namespace
