@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "DrawingTestSupport.h"
+#include "drawing/AcceptanceRule.h"
+#include "drawing/ImageSet.h"
+#include "drawing/StageModels.h"
+#include "drawing/UniqueObject.h"
+#include "engine/fx/LineRenderer.h"
+#include "engine/ui/Image.h"
+
+namespace drawingtest {
+namespace {
+
+// Every authored stage, shown in the real stage content, judged through the real drawer and
+// the acceptance rule.
+class StageContentTest : public PointerTest {
+protected:
+    StageContentTest() {
+        engine::GameObject* root = qb::UniqueObject::Build(nullptr);
+        content = root->GetComponent<qb::UniqueObject>();
+        Record(*qb::LineDrawer::Singleton());
+        Step();
+    }
+
+    // The verdict of a stroke drawn through `canvasPoints` on stage `model`.
+    qb::AcceptanceRule::Verdict Judge(const qb::ImageSetModel& model,
+                                      const std::vector<engine::Vec2>& canvasPoints) {
+        content->imageSet->Init(model);
+        Step();
+        results.clear();
+        Stroke(canvasPoints);
+        EXPECT_EQ(results.size(), 1u);
+        if (results.empty())
+            return qb::AcceptanceRule::Verdict::CorrectRate;
+        const qb::ImageSet& set = *content->imageSet;
+        return qb::AcceptanceRule::Check(results.back(), 0.8f, set.DistanceRange, set.WidthRange,
+                                         set.HeightRange);
+    }
+
+    static std::vector<engine::Vec2> ToCanvas(const std::vector<engine::Vec2>& local) {
+        std::vector<engine::Vec2> out;
+        for (engine::Vec2 p : local)
+            out.push_back(OnCanvas(p));
+        return out;
+    }
+    static bool InArea(const qb::ImageSetModel& m, engine::Vec2 p) {
+        return std::any_of(m.answerRects.begin(), m.answerRects.end(),
+                           [p](const engine::Rect& r) { return r.Contains(p); });
+    }
+    // The answer line moved to where none of it touches the answer area.
+    static std::vector<engine::Vec2> Elsewhere(const qb::ImageSetModel& m) {
+        for (engine::Vec2 shift : {engine::Vec2{0, 300},
+                                   {0, -300},
+                                   {300, 0},
+                                   {-300, 0},
+                                   {300, 300},
+                                   {-300, -300},
+                                   {300, -300},
+                                   {-300, 300}}) {
+            std::vector<engine::Vec2> moved;
+            bool ok = true;
+            for (engine::Vec2 p : Sampled(m.answerLinePoints, 8)) {
+                const engine::Vec2 q = p + shift;
+                ok = ok && q.x >= 5 && q.y >= 5 && q.x <= 955 && q.y <= 955 && !InArea(m, q);
+                moved.push_back(q);
+            }
+            if (ok)
+                return moved;
+        }
+        return {};
+    }
+    // Rows back and forth over the whole picture.
+    static std::vector<engine::Vec2> Scribble() {
+        std::vector<engine::Vec2> rows;
+        for (int row = 0; row < 8; ++row) {
+            const float y = 40 + row * 120.0f;
+            rows.push_back({row % 2 ? 920.0f : 40.0f, y});
+            rows.push_back({row % 2 ? 40.0f : 920.0f, y});
+        }
+        return Sampled(rows, 30);
+    }
+
+    qb::UniqueObject* content = nullptr;
+};
+
+TEST_F(StageContentTest, AtLeastTwentyFourStagesWithIdsOneToTwentyFour) {
+    const auto& models = content->stageModels->imageSetModels;
+    ASSERT_GE(models.size(), 24u);
+    for (int id = 1; id <= 24; ++id)
+        EXPECT_TRUE(std::any_of(models.begin(), models.end(),
+                                [id](const qb::ImageSetModel& m) { return m.Id == id; }))
+            << "stage " << id;
+    for (const auto& m : models) {
+        EXPECT_TRUE(engine.Assets().Resolve(qb::ImageSet::GetPathOfMainSpritesBefore(m.Id)))
+            << m.Id;
+        EXPECT_TRUE(engine.Assets().Resolve(qb::ImageSet::GetPathOfMainSpritesAfter(m.Id))) << m.Id;
+    }
+}
+
+TEST_F(StageContentTest, EveryAnswerLineSolvesItsStage) {
+    for (const auto& m : content->stageModels->imageSetModels) {
+        const auto verdict = Judge(m, ToCanvas(Sampled(m.answerLinePoints, 8)));
+        EXPECT_EQ(verdict, qb::AcceptanceRule::Verdict::Accepted)
+            << "stage " << m.Id << ": " << qb::AcceptanceRule::Name(verdict) << " "
+            << qb::DrawResultToString(results.empty() ? qb::DrawResult{} : results.back());
+    }
+}
+
+TEST_F(StageContentTest, TapWrongPlaceAndScribbleFailEveryStage) {
+    for (const auto& m : content->stageModels->imageSetModels) {
+        const auto line = Sampled(m.answerLinePoints, 8);
+        EXPECT_NE(Judge(m, {OnCanvas(line[line.size() / 2])}),
+                  qb::AcceptanceRule::Verdict::Accepted)
+            << "a tap solves stage " << m.Id;
+        const auto elsewhere = Elsewhere(m);
+        ASSERT_FALSE(elsewhere.empty()) << "no free place beside stage " << m.Id;
+        EXPECT_NE(Judge(m, ToCanvas(elsewhere)), qb::AcceptanceRule::Verdict::Accepted)
+            << "a stroke beside the answer solves stage " << m.Id;
+        EXPECT_NE(Judge(m, ToCanvas(Scribble())), qb::AcceptanceRule::Verdict::Accepted)
+            << "a scribble over the picture solves stage " << m.Id;
+    }
+}
+
+TEST_F(StageContentTest, PictureShowsTheStageAndItsPartsOnly) {
+    const auto& models = content->stageModels->imageSetModels;
+    qb::ImageSet& set = *content->imageSet;
+    set.Init(models[6]);
+    EXPECT_EQ(set.imgBefore->sprite, "stages/007");
+    EXPECT_EQ(set.imgAfter->sprite, "stages/007_ok");
+    EXPECT_TRUE(models[6].TelopBefore->ActiveSelf());
+    EXPECT_FALSE(models[6].TelopAfter->ActiveSelf());
+    EXPECT_TRUE(models[6].AnswerArea->ActiveSelf());
+    EXPECT_FALSE(models[5].AnswerArea->ActiveSelf());
+    EXPECT_FALSE(models[6].AnswerLine->Object().ActiveSelf());
+    EXPECT_EQ(set.GetGifAniBefore(), nullptr) << "both animation switches are off by default";
+    set.ShowAnswerLine();
+    EXPECT_TRUE(models[6].AnswerLine->Object().ActiveSelf());
+    set.SetImageAfter();
+    EXPECT_FALSE(set.imgBefore->Object().ActiveSelf());
+    EXPECT_TRUE(set.imgAfter->Object().ActiveSelf());
+    EXPECT_TRUE(models[6].TelopAfter->ActiveSelf());
+    EXPECT_FALSE(models[6].AnswerLine->Object().ActiveSelf());
+    set.Init(models[0]);
+    EXPECT_FALSE(models[6].TelopAfter->ActiveSelf()) << "the last stage's caption went away";
+}
+
+}  // namespace
+}  // namespace drawingtest
