@@ -88,6 +88,8 @@ void LoadSceneScript::Update() {
 void LoadSceneScript::ShowStartButton() {
     if (_loadingText)
         _loadingText->SetActive(false);
+    if (_progressFrame)
+        _progressFrame->SetActive(false);
     if (_progressBar)
         _progressBar->Object().SetActive(false);
     if (!_buttonStart)
@@ -100,6 +102,7 @@ void LoadSceneScript::OnStartPressed() {
     if (pressed_ || !async)
         return;
     pressed_ = true;
+    engine::Log::Info("start pressed: opening " + _firstGameSceneName);
     // Activation replaces the loading scene with the game scene (a single-scene load).
     async->SetAllowSceneActivation(true);
 }
