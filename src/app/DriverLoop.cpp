@@ -21,9 +21,10 @@ bool DriverLoop::Answer(std::string_view line) {
     return !driver_.QuitRequested();
 }
 
-void DriverLoop::Run() {
+void DriverLoop::Run(const std::function<bool()>& stop) {
     std::string line;
-    while (!driver_.QuitRequested() && std::getline(in_, line))
+    auto stopped = [&] { return driver_.QuitRequested() || (stop && stop()); };
+    while (!stopped() && std::getline(in_, line))
         if (!Answer(line))
             break;
 }

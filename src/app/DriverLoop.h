@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <iosfwd>
 #include <string_view>
 
@@ -17,7 +19,9 @@ public:
         : driver_(driver), in_(in), out_(out) {}
 
     // Until the quit command or the end of the input.
-    void Run();
+    // Reads until end of input, a quit command, or `stop` answering true (checked between
+    // commands, so a signal that lands while a command runs still ends the session).
+    void Run(const std::function<bool()>& stop = {});
     // Answers one line; returns false once the driver asked to quit.
     bool Answer(std::string_view line);
 

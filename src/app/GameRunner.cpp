@@ -249,7 +249,7 @@ bool GameRunner::FinishFrames(MeasurementReport* report) {
 
 int GameRunner::RunDriver() {
     engine::Log::Info("driver ready");
-    DriverLoop(driver_, std::cin, std::cout).Run();
+    DriverLoop(driver_, std::cin, std::cout).Run([] { return g_quitSignal != 0; });
     return 0;
 }
 
