@@ -160,12 +160,14 @@ json CoreCommands::Click(const json& command) {
         throw DriverError("missing field: name or path");
     const engine::Vec2 at = CentreOf(*target);
     // What a player's finger would land on first, which is not always the target.
+    // Read before pressing: the press may destroy the object (a button that changes scene).
     const auto hits = runner_.GameEngine().Events().RaycastAll(at);
+    const json hit = hits.empty() ? json(nullptr) : json(hits.front().object->Path());
     Press(engine::PointerPhase::Down, at);
     Press(engine::PointerPhase::Up, at);
     json reply = TimeReply();
     reply["at"] = PointJson(at);
-    reply["hit"] = hits.empty() ? json(nullptr) : json(hits.front().object->Path());
+    reply["hit"] = hit;
     return reply;
 }
 
