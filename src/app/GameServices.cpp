@@ -13,6 +13,7 @@
 #include "analytics/TenjinManager.h"
 #include "analytics/UserEventSender.h"
 #include "app/AppOptions.h"
+#include "app/DrawingExtrasWiring.h"
 #include "app/LoadingScreen.h"
 #include "app/StageScreen.h"
 #include "config/CloudMessagingInit.h"
@@ -78,6 +79,7 @@ GameServices::GameServices(engine::Engine& engine, platform::Stores& stores,
     qb::GameStores::Set(&stores);
     ConfigureModels(engine);
     RegisterTemplates(engine);
+    DrawingExtrasWiring::Install(*this);
     RecordBusEvents();
     // The SDK starts initialising at once; the loading scene waits for it.
     platform_->Ads().Initialize(settings_.MediationSdkKey());

@@ -57,6 +57,20 @@ protected:
             screen_ = &engine::UiFactory::CreateCanvas(engine_, "StageManager")->Object();
         return screen_;
     }
+    // An empty place on the screen, as the stage screen keeps for the extras' parts.
+    engine::GameObject* Slot(const std::string& name, engine::Vec2 centre, engine::Vec2 size) {
+        engine::GameObject* slot = Screen()->CreateChild(name);
+        slot->Transform().Place({0, 0}, centre, size);
+        return slot;
+    }
+    // The full-screen layer the panels go on.
+    engine::GameObject* Panels() {
+        if (!panels_) {
+            panels_ = Screen()->CreateChild("panels");
+            panels_->Transform().Stretch();
+        }
+        return panels_;
+    }
     qb::PopUpManager* AddPopUpManager() {
         return engine_.CreateObject("PopUpManager")->AddComponent<qb::PopUpManager>();
     }
@@ -101,6 +115,7 @@ protected:
         engine::Engine::Config{.seed = 7, .assetsRoot = QB_SOURCE_DIR "/assets"}};
     std::unique_ptr<platform::Stores> stores_ = platform::Stores::OpenInMemory();
     engine::GameObject* screen_ = nullptr;
+    engine::GameObject* panels_ = nullptr;
 };
 
 }  // namespace extrastest

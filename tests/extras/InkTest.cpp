@@ -42,7 +42,7 @@ protected:
     void Build() {
         store_ = AddRemoteStore();
         stroke_ = Screen()->CreateChild("stroke")->AddComponent<engine::LineRenderer>();
-        inks_ = qb::InkSelectorPanel::Build(Screen(), {540, 290});
+        inks_ = qb::InkSelectorPanel::Build(Slot("inkSlot", {560, 1455}, {400, 130}));
         inks_->SetRewardedAd(ad_.Request());
         inks_->SetLineTarget(stroke_);
         Step();

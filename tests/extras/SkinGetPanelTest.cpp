@@ -19,7 +19,7 @@ protected:
             std::vector<qb::SkinImageSet>{{1, "pen/a", "icon/a", "gift/a"},
                                           {2, "pen/b", "icon/b", "gift/b"},
                                           {3, "pen/c", "icon/c", "gift/c"}});
-        panel_ = qb::SkinGetPanelView::Build(Screen());
+        panel_ = qb::SkinGetPanelView::Build(Panels());
         panel_->SetRewardedAd(ad_.Request());
         Step();
     }

@@ -161,8 +161,8 @@ protected:
     void Build() {
         AddPopUpManager();
         skins_ = Holder(qb::PenSkinCatalog::Skins());
-        parts_ = qb::CollectionPanel::Build(Screen(), Screen()->CreateChild("holder"), *skins_,
-                                            {100, 300});
+        parts_ = qb::CollectionPanel::Build(Slot("albumSlot", {125, 1455}, {130, 130}), Panels(),
+                                            Screen()->CreateChild("holder"), *skins_);
         parts_.manager->SetRewardedAd(ad_.Request());
         Step(2);
     }

@@ -22,7 +22,8 @@ protected:
             ids.push_back(i);
         store_->StageIdList.Value = ids;
         AddPopUpManager();
-        manager_ = qb::StageListPanel::Build(Screen(), Screen()->CreateChild("holder"), {100, 150});
+        manager_ = qb::StageListPanel::Build(Slot("listSlot", {120, 100}, {120, 120}), Panels(),
+                                             Screen()->CreateChild("holder"));
         sub_ = manager_->OnClickOne().Subscribe([this](int i) { chosen_.push_back(i); });
         Step(2);
     }
@@ -102,7 +103,8 @@ TEST_F(StageListTest, TappingALockedLevelDoesNothing) {
 TEST_F(StageListTest, TheCountIsAHundredUntilTheRemoteListIsRead) {
     store_ = AddRemoteStore();
     store_->StageIdList.Value = std::vector<int>(37, 1);
-    manager_ = qb::StageListPanel::Build(Screen(), Screen()->CreateChild("holder"), {100, 150});
+    manager_ = qb::StageListPanel::Build(Slot("listSlot", {120, 100}, {120, 120}), Panels(),
+                                         Screen()->CreateChild("holder"));
     Step();  // Start runs; the count waits a frame
     EXPECT_EQ(Grid().MaxCount, 100);
     Step();
@@ -117,7 +119,8 @@ TEST_F(StageListTest, TheCountIsAHundredUntilTheRemoteListIsRead) {
 TEST_F(StageListTest, AnEmptyRemoteListKeepsTheCount) {
     store_ = AddRemoteStore();
     store_->StageIdList.Value.clear();
-    manager_ = qb::StageListPanel::Build(Screen(), Screen()->CreateChild("holder"), {100, 150});
+    manager_ = qb::StageListPanel::Build(Slot("listSlot", {120, 100}, {120, 120}), Panels(),
+                                         Screen()->CreateChild("holder"));
     Step(3);
     EXPECT_EQ(Grid().MaxCount, 100);
 }

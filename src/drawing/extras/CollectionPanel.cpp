@@ -27,8 +27,8 @@ namespace {
 
 constexpr engine::Vec2 kCardSize{980, 1560};
 constexpr float kColumnStep = 300;
-constexpr float kRowStep = 380;
-constexpr float kGridTop = 420;
+constexpr float kRowStep = 520;
+constexpr float kGridTop = 520;
 
 CollectionItem* BuildItem(engine::GameObject* page, int slot) {
     const int column = slot % 3;
@@ -44,25 +44,26 @@ CollectionItem* BuildItem(engine::GameObject* page, int slot) {
                          ->Object();
     ExtrasUi::RoundRect(object, "face", ExtrasUi::kWhite, {0.5f, 0.5f}, {0, 0}, size, 48);
     engine::Image* icon =
-        engine::UiFactory::CreateImage(object, "Button", engine::Color::White(), {}, {220, 220});
-    icon->Object().Transform().Place({0.5f, 0.5f}, {0, 0}, {220, 220});
+        engine::UiFactory::CreateImage(object, "Button", engine::Color::White(), {}, {236, 236});
+    icon->Object().Transform().Place({0.5f, 0.5f}, {0, -50}, {236, 236});
     icon->preserveAspect = true;
     item->Button = icon->Object().AddComponent<engine::Button>();
     item->Button->targetGraphic = icon;
 
+    // A locked pen shows faded under a light veil, a lock in its corner and its ad button.
     engine::Image* cover = ExtrasUi::RoundRect(
-        object, "lockSurface", ExtrasUi::kInk.WithAlpha(0.62f), {0.5f, 0.5f}, {0, 0}, size, 48);
+        object, "lockSurface", ExtrasUi::kCard.WithAlpha(0.55f), {0.5f, 0.5f}, {0, 0}, size, 48);
     cover->raycastTarget = true;  // a locked icon cannot be pressed through its cover
     engine::Image* lock = engine::UiFactory::CreateImage(
-        &cover->Object(), "lock", engine::Color::White(), "sprites/extras/lock", {96, 96});
-    lock->Object().Transform().Place({0.5f, 0.0f}, {0, 100}, {96, 96});
+        &cover->Object(), "lock", engine::Color::White(), "sprites/extras/lock", {84, 84});
+    lock->Object().Transform().Place({1.0f, 0.0f}, {-56, 56}, {84, 84});
     lock->raycastTarget = false;
-    item->AdButton = ExtrasUi::Pill(&cover->Object(), "AdButton", "  Free", ExtrasUi::kSun,
-                                    {0.5f, 1.0f}, {0, -66}, {212, 84}, 38);
+    item->AdButton = ExtrasUi::Pill(&cover->Object(), "AdButton", "    Free", ExtrasUi::kSun,
+                                    {0.5f, 1.0f}, {0, -70}, {236, 96}, 42);
     engine::Image* badge =
         engine::UiFactory::CreateImage(&item->AdButton->Object(), "adIcon", engine::Color::White(),
-                                       "sprites/extras/ad_badge", {52, 52});
-    badge->Object().Transform().Place({0.0f, 0.5f}, {48, -5}, {52, 52});
+                                       "sprites/extras/ad_badge", {60, 60});
+    badge->Object().Transform().Place({0.0f, 0.5f}, {54, -6}, {60, 60});
     badge->raycastTarget = false;
     item->_lockSurface = &cover->Object();
     return item;
@@ -109,14 +110,13 @@ engine::ParticleBurst* BuildConfetti(engine::GameObject* card) {
 
 }  // namespace
 
-CollectionPanel::Parts CollectionPanel::Build(engine::GameObject* screen,
-                                              engine::GameObject* holder, SkinImageSetter& skins,
-                                              engine::Vec2 openButtonPosition) {
-    engine::Button* open =
-        ExtrasUi::RoundIcon(screen, "openBtn", {}, {0, 0}, openButtonPosition, 128);
+CollectionPanel::Parts CollectionPanel::Build(engine::GameObject* buttonSlot,
+                                              engine::GameObject* panels,
+                                              engine::GameObject* holder, SkinImageSetter& skins) {
+    engine::Button* open = ExtrasUi::RoundIcon(buttonSlot, "openBtn", {});
     engine::Image* openIcon = open->Object().FindDeep("icon")->GetComponent<engine::Image>();
 
-    engine::Image* card = ExtrasUi::DimmedCard(screen, ExtrasPopUpKeys::COLLECTION, kCardSize);
+    engine::Image* card = ExtrasUi::DimmedCard(panels, ExtrasPopUpKeys::COLLECTION, kCardSize);
     engine::GameObject* popUpObject = card->Object().Parent();
     auto* popUp = popUpObject->AddComponent<KeyedPopUp>(ExtrasPopUpKeys::COLLECTION);
     engine::Button* close = ExtrasUi::CardHeader(&card->Object(), "Pen Album", "closeBtn");

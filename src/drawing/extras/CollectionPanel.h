@@ -18,7 +18,7 @@ class SkinImageSetter;
 class CollectionPanel {
 public:
     static constexpr int kItemsPerPage = 6;
-    static constexpr engine::Vec2 kItemSize{260, 320};
+    static constexpr engine::Vec2 kItemSize{276, 440};
 
     struct Parts {
         CollectionManager* manager = nullptr;
@@ -26,8 +26,10 @@ public:
         engine::GameObject* popUp = nullptr;
     };
 
-    static Parts Build(engine::GameObject* screen, engine::GameObject* holder,
-                       SkinImageSetter& skins, engine::Vec2 openButtonPosition);
+    // The album button fills `buttonSlot`; the popup goes on `panels` (a full-screen layer);
+    // `holder` carries the manager and the list (an object that stays active).
+    static Parts Build(engine::GameObject* buttonSlot, engine::GameObject* panels,
+                       engine::GameObject* holder, SkinImageSetter& skins);
 };
 
 }  // namespace qb

@@ -41,15 +41,14 @@ engine::Button* ExtrasUi::Pill(engine::GameObject* parent, const std::string& na
     return button;
 }
 
-engine::Button* ExtrasUi::RoundIcon(engine::GameObject* parent, const std::string& name,
-                                    const std::string& sprite, engine::Vec2 anchor,
-                                    engine::Vec2 position, float diameter) {
-    const engine::Vec2 size{diameter, diameter};
+engine::Button* ExtrasUi::RoundIcon(engine::GameObject* slot, const std::string& name,
+                                    const std::string& sprite) {
+    const engine::Vec2 size = slot->Transform().Size();
     engine::Button* button =
-        engine::UiFactory::CreateButton(parent, name, {}, size, kWhite, "sprites/ui/circle");
-    button->Object().Transform().Place(anchor, position, size);
+        engine::UiFactory::CreateButton(slot, name, {}, size, kWhite, "sprites/ui/circle");
+    button->Object().Transform().Stretch();
     engine::Image* icon =
-        engine::UiFactory::CreateImage(&button->Object(), "icon", kWhite, sprite, size * 0.72f);
+        engine::UiFactory::CreateImage(&button->Object(), "icon", kWhite, sprite, size * 0.7f);
     icon->raycastTarget = false;
     icon->preserveAspect = true;
     return button;
@@ -60,9 +59,17 @@ engine::Image* ExtrasUi::DimmedCard(engine::GameObject* parent, const std::strin
     engine::Image* dim = engine::UiFactory::CreateImage(parent, name, kDim);
     dim->Object().Transform().Stretch();
     dim->raycastTarget = true;  // taps on the dimmed screen go nowhere
+    // A soft drop under the card, then the card itself: flat rounded shapes keep their corners
+    // at any size, where a stretched picture would not.
+    RoundRect(&dim->Object(), "cardShadow", kInk.WithAlpha(0.18f), {0.5f, 0.5f}, {0, 14}, cardSize,
+              64);
     engine::Image* card =
-        engine::UiFactory::CreateImage(&dim->Object(), "card", kCard, "sprites/ui/panel", cardSize);
+        RoundRect(&dim->Object(), "card", kCard, {0.5f, 0.5f}, {0, 0}, cardSize, 64);
     card->raycastTarget = true;
+    RoundRect(&card->Object(), "cardEdge", kCardEdge, {0.5f, 0.5f}, {0, 0},
+              cardSize - engine::Vec2{28, 28}, 50);
+    RoundRect(&card->Object(), "cardFace", kCard, {0.5f, 0.5f}, {0, 0},
+              cardSize - engine::Vec2{40, 40}, 44);
     return card;
 }
 

@@ -41,10 +41,9 @@ public:
     static engine::Button* Pill(engine::GameObject* parent, const std::string& name,
                                 const std::string& label, engine::Color color, engine::Vec2 anchor,
                                 engine::Vec2 position, engine::Vec2 size, float fontSize = 52);
-    // A round icon button (the sprite is drawn on a white disc).
-    static engine::Button* RoundIcon(engine::GameObject* parent, const std::string& name,
-                                     const std::string& sprite, engine::Vec2 anchor,
-                                     engine::Vec2 position, float diameter);
+    // A round icon button filling `slot` (the sprite is drawn on a white disc).
+    static engine::Button* RoundIcon(engine::GameObject* slot, const std::string& name,
+                                     const std::string& sprite);
     // A full-screen dimmed layer that swallows taps, with a centred card on it. Returns the
     // card; the layer is the card's parent.
     static engine::Image* DimmedCard(engine::GameObject* parent, const std::string& name,

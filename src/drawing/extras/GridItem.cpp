@@ -1,6 +1,7 @@
 #include "drawing/extras/GridItem.h"
 
 #include "engine/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace qb {
@@ -15,8 +16,10 @@ std::string GridItem::Title() const {
 }
 
 void GridItem::SetCheckState(bool flag) {
+    cleared_ = flag;
     if (_check)
         _check->SetActive(flag);
+    ApplyFace();
 }
 
 void GridItem::SetLockState(bool isLocked) {
@@ -24,6 +27,12 @@ void GridItem::SetLockState(bool isLocked) {
         _lock->SetActive(isLocked);
     interactable = !isLocked;
     ApplyTint();
+    ApplyFace();
+}
+
+void GridItem::ApplyFace() {
+    if (_face)
+        _face->color = !interactable ? lockedColor : cleared_ ? clearedColor : openColor;
 }
 
 void GridItem::SetOnChosen(std::function<void()> action) {

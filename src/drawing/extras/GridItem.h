@@ -3,10 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "engine/Color.h"
 #include "engine/ui/Button.h"
 
 namespace engine {
 class GameObject;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -20,6 +22,11 @@ public:
     engine::GameObject* _check = nullptr;
     engine::GameObject* _lock = nullptr;
     int Index = 0;  // 0-based level index
+    // The cell's face takes the colour of its state: playable, cleared or locked.
+    engine::Image* _face = nullptr;
+    engine::Color openColor = engine::Color::White();
+    engine::Color clearedColor = engine::Color::White();
+    engine::Color lockedColor = engine::Color::White();
 
     void SetTitle(const std::string& title);
     // Shows the check mark of a cleared level.
@@ -33,7 +40,10 @@ public:
     void SetOnChosen(std::function<void()> action);
 
 private:
+    void ApplyFace();
+
     engine::UiEvent<>::ListenerId chosenListener_ = 0;
+    bool cleared_ = false;
 };
 
 }  // namespace qb

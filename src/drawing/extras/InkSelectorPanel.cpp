@@ -1,5 +1,6 @@
 #include "drawing/extras/InkSelectorPanel.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,26 +16,42 @@
 namespace qb {
 namespace {
 
-constexpr float kSwatch = 104;
-constexpr float kStep = 128;
+// Swatch size and spacing for a bar of this size.
+struct BarGeometry {
+    float step;
+    float swatch;
+};
+
+BarGeometry GeometryFor(engine::Vec2 bar, std::size_t count) {
+    const float step = (bar.x - 16) / static_cast<float>(count);
+    return {step, std::min(step - 14, bar.y - 30)};
+}
 
 InkViewData BuildSwatch(engine::GameObject* bar, engine::ToggleGroup* group, std::size_t index,
                         std::size_t count, const InkSelectorPanel::Ink& ink) {
-    const float x = (static_cast<float>(index) - (static_cast<float>(count) - 1) / 2) * kStep;
-    engine::Image* disc =
-        engine::UiFactory::CreateImage(bar, std::string("ink_") + ink.key, engine::Color::White(),
-                                       "sprites/ui/circle", {kSwatch, kSwatch});
-    disc->Object().Transform().Place({0.5f, 0.5f}, {x, 0}, {kSwatch, kSwatch});
+    const BarGeometry g = GeometryFor(bar->Transform().Size(), count);
+    const float x = (static_cast<float>(index) - (static_cast<float>(count) - 1) / 2) * g.step;
+    const engine::Vec2 size{g.swatch, g.swatch};
+    engine::Image* disc = engine::UiFactory::CreateImage(
+        bar, std::string("ink_") + ink.key, engine::Color::White(), "sprites/ui/circle", size);
+    disc->Object().Transform().Place({0.5f, 0.5f}, {x, 0}, size);
 
     engine::Image* ring =
         engine::UiFactory::CreateImage(&disc->Object(), "selected", engine::Color::White(),
-                                       "sprites/extras/ink_ring", {kSwatch + 20, kSwatch + 20});
+                                       "sprites/extras/ink_ring", size + engine::Vec2{16, 16});
     ring->raycastTarget = false;
 
+    // A short wave across the swatch, drawn in the ink.
     engine::GameObject* sample = disc->Object().CreateChild("Line");
-    sample->Transform().Stretch(22, 22, 22, 22);
+    const float inset = g.swatch * 0.24f;
+    sample->Transform().Stretch(inset, inset, inset, inset);
+    const float w = g.swatch - 2 * inset;
     auto* line = sample->AddComponent<engine::LineRenderer>();
-    line->SetPoints({{0, 44}, {14, 24}, {30, 34}, {46, 14}, {60, 4}});
+    line->SetPoints({{0, w * 0.75f},
+                     {w * 0.25f, w * 0.35f},
+                     {w * 0.5f, w * 0.6f},
+                     {w * 0.75f, w * 0.2f},
+                     {w, w * 0.05f}});
     line->color = engine::Color::Hex(ink.colour);
     line->width = ink.width;
 
@@ -44,21 +61,22 @@ InkViewData BuildSwatch(engine::GameObject* bar, engine::ToggleGroup* group, std
     toggle->SetGroup(group);
 
     engine::Image* ad = engine::UiFactory::CreateImage(
-        &disc->Object(), "AdIcon", engine::Color::White(), "sprites/extras/ad_badge", {50, 50});
-    ad->Object().Transform().Place({1.0f, 0.0f}, {-8, 8}, {50, 50});
+        &disc->Object(), "AdIcon", engine::Color::White(), "sprites/extras/ad_badge", {44, 44});
+    ad->Object().Transform().Place({1.0f, 0.0f}, {-4, 4}, {44, 44});
     ad->raycastTarget = false;
     return {ink.key, toggle, &ad->Object(), line};
 }
 
 }  // namespace
 
-PenInkChanger* InkSelectorPanel::Build(engine::GameObject* screen, engine::Vec2 centre) {
+PenInkChanger* InkSelectorPanel::Build(engine::GameObject* slot) {
     constexpr std::size_t count = std::size(kInks);
-    const engine::Vec2 size{kStep * count + 24, kSwatch + 36};
-    engine::GameObject* bar =
-        &ExtrasUi::RoundRect(screen, "PenInkChanger", engine::Color::White().WithAlpha(0.85f),
-                             {0, 0}, centre, size, size.y / 2)
-             ->Object();
+    const engine::Vec2 size = slot->Transform().Size();
+    engine::Image* back =
+        ExtrasUi::RoundRect(slot, "PenInkChanger", engine::Color::White().WithAlpha(0.85f),
+                            {0.5f, 0.5f}, {0, 0}, size, size.y / 2);
+    back->Object().Transform().Stretch();
+    engine::GameObject* bar = &back->Object();
     auto* group = bar->AddComponent<engine::ToggleGroup>();
     std::vector<InkViewData> inks;
     for (std::size_t i = 0; i < count; ++i)

@@ -24,8 +24,8 @@ public:
                                     {"InkSea", 0x3E8ED0, 16.0f},
                                     {"InkLeaf", 0x4CAF6A, 20.0f}};
 
-    // `centre` is the selector's centre, from the screen's top-left.
-    static PenInkChanger* Build(engine::GameObject* screen, engine::Vec2 centre);
+    // The selector fills `slot`.
+    static PenInkChanger* Build(engine::GameObject* slot);
 };
 
 }  // namespace qb

@@ -36,8 +36,8 @@ engine::Animator* BuildPenAnimator(engine::GameObject& pen) {
 
 }  // namespace
 
-SkinGetPanel* SkinGetPanelView::Build(engine::GameObject* screen) {
-    engine::Image* card = ExtrasUi::DimmedCard(screen, ExtrasPopUpKeys::SKIN_GET, kCardSize);
+SkinGetPanel* SkinGetPanelView::Build(engine::GameObject* panels) {
+    engine::Image* card = ExtrasUi::DimmedCard(panels, ExtrasPopUpKeys::SKIN_GET, kCardSize);
     engine::GameObject* popUpObject = card->Object().Parent();
     auto* popUp = popUpObject->AddComponent<KeyedPopUp>(ExtrasPopUpKeys::SKIN_GET);
     engine::Text* title =

@@ -12,7 +12,8 @@ class SkinGetPanel;
 // button, and for the ad-gated kind an ad button with a quiet skip link under it.
 class SkinGetPanelView {
 public:
-    static SkinGetPanel* Build(engine::GameObject* screen);
+    // The popup goes on `panels` (a full-screen layer).
+    static SkinGetPanel* Build(engine::GameObject* panels);
 };
 
 }  // namespace qb

@@ -64,7 +64,12 @@ engine::GameObject* StageListPanel::BuildItem(engine::GameObject* parent) {
     face->cornerRadius = 40;
     auto* item = face->Object().AddComponent<GridItem>();
     item->targetGraphic = face;
-    item->disabledColor = {0.82f, 0.8f, 0.78f, 1.0f};  // locked cells fade to a warm grey
+    // The face colour tells the state; the press tint stays, the disabled one is not needed.
+    item->disabledColor = engine::Color::White();
+    item->_face = face;
+    item->openColor = ExtrasUi::kSun;
+    item->clearedColor = ExtrasUi::kMint;
+    item->lockedColor = ExtrasUi::kCardEdge;
     engine::Text* title = ExtrasUi::Label(&face->Object(), "title", "", 44, ExtrasUi::kInk);
     title->Object().Transform().Stretch(12, 0, 12, 0);
     item->_title = title;
@@ -84,12 +89,12 @@ engine::GameObject* StageListPanel::BuildItem(engine::GameObject* parent) {
     return &face->Object();
 }
 
-StageListManager* StageListPanel::Build(engine::GameObject* screen, engine::GameObject* holder,
-                                        engine::Vec2 openButtonPosition) {
-    engine::Button* open = ExtrasUi::RoundIcon(
-        screen, "stageListOpenBtn", "sprites/extras/level_list", {0, 0}, openButtonPosition, 128);
+StageListManager* StageListPanel::Build(engine::GameObject* buttonSlot, engine::GameObject* panels,
+                                        engine::GameObject* holder) {
+    engine::Button* open =
+        ExtrasUi::RoundIcon(buttonSlot, "stageListOpenBtn", "sprites/extras/level_list");
 
-    engine::Image* card = ExtrasUi::DimmedCard(screen, ExtrasPopUpKeys::STAGE_LIST, kCardSize);
+    engine::Image* card = ExtrasUi::DimmedCard(panels, ExtrasPopUpKeys::STAGE_LIST, kCardSize);
     engine::GameObject* popUpObject = card->Object().Parent();
     auto* popUp = popUpObject->AddComponent<KeyedPopUp>(ExtrasPopUpKeys::STAGE_LIST);
     engine::Button* close = ExtrasUi::CardHeader(&card->Object(), "Levels", "stageListCloseBtn");

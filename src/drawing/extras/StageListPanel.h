@@ -18,10 +18,10 @@ public:
     static constexpr engine::Vec2 kSpacing{32, 32};
     static constexpr int kColumns = 4;
 
-    // `screen` holds the open button (placed at `openButtonPosition` from the top-left) and
-    // the popup; `holder` carries the manager (an object that stays active).
-    static StageListManager* Build(engine::GameObject* screen, engine::GameObject* holder,
-                                   engine::Vec2 openButtonPosition);
+    // The open button fills `buttonSlot`; the popup goes on `panels` (a full-screen layer);
+    // `holder` carries the manager (an object that stays active).
+    static StageListManager* Build(engine::GameObject* buttonSlot, engine::GameObject* panels,
+                                   engine::GameObject* holder);
     // One level button (the grid's item template).
     static engine::GameObject* BuildItem(engine::GameObject* parent);
 };
