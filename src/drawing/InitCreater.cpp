@@ -18,10 +18,17 @@ engine::GameObject* InitCreater::Create(const std::string& templateName) {
     return object;
 }
 
+bool InitCreater::IsCreatedInThisGame() {
+    return engine::Engine::HasCurrent() &&
+           engine::Engine::Current().FindByName(kMarkerName) != nullptr;
+}
+
 void InitCreater::Awake() {
-    if (isCreate)
+    if (IsCreatedInThisGame())
         return;
     isCreate = true;
+    auto& engine = engine::Engine::Current();
+    engine.DontDestroyOnLoad(engine.CreateObject(kMarkerName));
     const UniqueSetting& setting = UniqueSetting::Instance();
     if (!setting.adManager.empty()) {
         Create(setting.adManager);

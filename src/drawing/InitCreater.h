@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Component.h"
 
 namespace engine {
@@ -8,12 +10,22 @@ class GameObject;
 
 namespace qb {
 
-// Creates, once per process, the long-lived objects the shared settings name: the ad manager,
-// the remote-config store and the other start-up objects. They survive scene loads.
+// Creates, once per game, the long-lived objects the shared settings name: the ad manager,
+// the remote-config store and the other start-up objects. They survive scene loads, so a stage
+// scene loaded again finds them and creates nothing.
+//
+// "Once" is kept by a marker object that survives scene loads with them: it belongs to the
+// running engine, so a new game in the same process (the in-process tests, one per test) gets
+// its own start-up objects, which a process-wide flag alone would withhold.
 class InitCreater : public engine::Component {
 public:
+    static constexpr const char* kMarkerName = "InitCreaterDone";
+
     engine::GameObject* maxManager = nullptr;
+    // Set once any game of this process made its start-up objects.
     static inline bool isCreate = false;
+    // Whether the running game made them.
+    static bool IsCreatedInThisGame();
 
 protected:
     void Awake() override;

@@ -7,6 +7,7 @@
 #include "ads/RewardIntegrator.h"
 #include "analytics/FirebaseEventSender.h"
 #include "analytics/GameAnalyticsEventSender.h"
+#include "config/RemoteConfigDataStoreBase.h"
 #include "core/ClearedStageLevel.h"
 #include "drawing/DiamondAnimator.h"
 #include "drawing/GlobalConfig.h"
@@ -33,6 +34,9 @@ engine::Signal<>& StageManager::OnComplete() {
 void StageManager::SingletonAwake() {}
 
 void StageManager::OnDestroy() {
+    if (remoteSource_ && RemoteConfigDataStoreBase::Instance() == remoteSource_)
+        remoteSource_->OnFetched.Disconnect(remoteConnection_);
+    remoteSource_ = nullptr;
     subscriptions_.Clear();
     animEnd_.Dispose();
 }
@@ -79,6 +83,21 @@ void StageManager::Init(std::vector<ImageSetModel> models, ImageSet* targetImage
     else
         engine::Log::Error("StageManager: no line drawer in the scene; strokes are not judged");
     ListenToExtras();
+    ListenToRemoteValues();
+}
+
+void StageManager::ListenToRemoteValues() {
+    remoteSource_ = RemoteConfigDataStoreBase::Instance();
+    if (remoteSource_ && !remoteSource_->IsAlreadyFetched())
+        remoteConnection_ = remoteSource_->OnFetched.Connect([this] { OnRemoteValues(); });
+}
+
+void StageManager::OnRemoteValues() {
+    // The first level was set up with the defaults; when the fetched values arrive before the
+    // player touched it, set it up again so it follows them (stage order, present cycle).
+    // A level already drawn on, hinted or solved stays as it is.
+    if (!isSucceeded && _wrongCount == 0 && !hintUsed_)
+        Init(_currentLevel);
 }
 
 void StageManager::ListenToExtras() {
@@ -119,7 +138,12 @@ void StageManager::Init(int currentLevel) {
         _addCoinText->text = "+ " + std::to_string(stageAddCoin);
     isSucceeded = false;
     _wrongCount = 0;
+    hintUsed_ = false;
     nextButtonHandle_.Cancel();
+    // A level chosen while coins were still flying: the flight's end must not set up another.
+    animEnd_.Dispose();
+    afterCoinsHandle_.Cancel();
+    SetNextButtonsInteractable(true);
     skinPanelHandle_.Cancel();
 
     if (_hintBtnHead)
@@ -352,6 +376,7 @@ void StageManager::InitNext() {
 }
 
 void StageManager::OnHint() {
+    hintUsed_ = true;
     if (_currentLevel <= kFreeHintLevels) {
         ShowHintAnswer();
         return;

@@ -13,6 +13,7 @@
 #include "engine/observable/Subscription.h"
 #include "engine/observable/SubscriptionBag.h"
 
+#include <cstdint>
 #include <map>
 
 namespace engine {
@@ -110,6 +111,8 @@ private:
     void RefreshProgress();
     void ShowBothNextButtons(bool tenTimes);
     void ListenToExtras();
+    void ListenToRemoteValues();
+    void OnRemoteValues();
 
     ImageSet* _targetImageSet = nullptr;
     std::vector<ImageSetModel> imageSetModels;
@@ -126,6 +129,9 @@ private:
     StageExtras extras_;
     bool inited_ = false;
     bool buttonsWired_ = false;
+    bool hintUsed_ = false;
+    class RemoteConfigDataStoreBase* remoteSource_ = nullptr;
+    std::uint64_t remoteConnection_ = 0;
     AcceptanceRule::Verdict lastVerdict_ = AcceptanceRule::Verdict::Accepted;
 };
 

@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include "StageFlowFixture.h"
+#include "core/ClearedStageLevel.h"
+#include "core/TotalCoin.h"
+#include "drawing/HintBtn.h"
+#include "drawing/ImageSet.h"
+#include "drawing/LineDrawer.h"
+#include "drawing/StageManager.h"
+#include "drawing/TotalCoinObserver.h"
+#include "engine/Engine.h"
+#include "engine/fx/LineRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+namespace drawingtest {
+namespace {
+
+const qb::HintBtn& Hint(engine::Engine& engine) {
+    return *engine.FindByName("btnHint")->GetComponent<qb::HintBtn>();
+}
+
+TEST_F(StageFlowTest, FreshInstallOpensOnDayOneWithNoCoins) {
+    Enter();
+    EXPECT_EQ(Text("dayText"), "Day 1");
+    EXPECT_EQ(Text("totalCoinText"), "0");
+    EXPECT_EQ(ClearedLevel(), 0);
+    EXPECT_TRUE(Active("btnHint"));
+    EXPECT_FALSE(Active("btnNext"));
+    EXPECT_FALSE(Active("btnNextAds"));
+}
+
+TEST_F(StageFlowTest, SolvingLevelOneAndPressingNextPaysTenCoinsAndOpensDayTwo) {
+    Enter();
+    Solve();
+    EXPECT_TRUE(Manager().IsSucceeded());
+    EXPECT_EQ(ClearedLevel(), 1);
+    EXPECT_FALSE(Active("btnNext")) << "the next button waits a second";
+    StepSeconds(1.1f);
+    EXPECT_TRUE(Active("btnNext"));
+    EXPECT_FALSE(Active("btnNextAds")) << "the ten-times bonus starts at cleared level 3";
+    SendOk({{"cmd", "click"}, {"name", "btnNext"}});
+    StepSeconds(2.5f);
+    EXPECT_EQ(Text("totalCoinText"), "10");
+    EXPECT_EQ(qb::TotalCoin::Value(), 10);
+    EXPECT_EQ(Text("dayText"), "Day 2");
+    EXPECT_EQ(ClearedLevel(), 1);
+    EXPECT_FALSE(Manager().IsSucceeded());
+}
+
+TEST_F(StageFlowTest, SecondWrongStrokeShakesTheHintButtonAndTheFirstDoesNot) {
+    Enter();
+    WrongStroke();
+    EXPECT_EQ(Manager().WrongCount(), 1);
+    EXPECT_EQ(Hint(Engine()).State(), qb::HintBtn::NORMAL);
+    WrongStroke();
+    EXPECT_EQ(Manager().WrongCount(), 2);
+    EXPECT_EQ(Hint(Engine()).State(), qb::HintBtn::SHAKE);
+    EXPECT_FALSE(Manager().IsSucceeded());
+}
+
+TEST_F(StageFlowTest, StrokesAfterSuccessAreIgnored) {
+    Enter();
+    Solve();
+    WrongStroke();
+    EXPECT_EQ(Manager().WrongCount(), 0);
+    EXPECT_EQ(Manager().CurrentLevel(), 2);
+}
+
+TEST_F(StageFlowTest, HintIsFreeOnTheFirstFourLevels) {
+    Enter();
+    SendOk({{"cmd", "click"}, {"name", "btnHint"}});
+    EXPECT_TRUE(Manager().CurrentImageSetModel()->AnswerLine->Object().ActiveInHierarchy());
+    EXPECT_FALSE(Active("btnHint"));
+    EXPECT_EQ(Engine().FindByName("adPlaceholder"), nullptr);
+}
+
+TEST_F(StageFlowTest, HintFromLevelFiveWaitsForARewardedAd) {
+    qb::ClearedStageLevel::SetValue(4);
+    Enter();
+    ASSERT_EQ(Manager().CurrentLevel(), 5);
+    const engine::GameObject& line = Manager().CurrentImageSetModel()->AnswerLine->Object();
+    SendOk({{"cmd", "click"}, {"name", "btnHint"}});
+    EXPECT_FALSE(line.ActiveInHierarchy());
+    EXPECT_TRUE(Active("adPlaceholder")) << "a rewarded ad is on screen";
+    StepSeconds(1.5f);
+    EXPECT_TRUE(line.ActiveInHierarchy()) << "the hint shows once the ad is over";
+}
+
+TEST_F(StageFlowTest, TenTimesBonusOnTopOf250EndsAt350Through251To341) {
+    qb::TotalCoin::SetValue(250);
+    qb::ClearedStageLevel::SetValue(3);
+    Enter();
+    Solve();
+    StepSeconds(1.1f);
+    ASSERT_TRUE(Active("btnNextAds"));
+    EXPECT_EQ(Engine().FindByName("btnNext")->Transform().anchoredPosition,
+              Manager().nextLevelAdsButtonPos);
+    std::vector<int> counts;
+    engine::Subscription watch = qb::TotalCoinObserver::Singleton()->Coin.Skip(1).Subscribe(
+        [&counts](const int& c) { counts.push_back(c); });
+    SendOk({{"cmd", "click"}, {"name", "btnNextAds"}});
+    StepSeconds(4.0f);
+    std::vector<int> expected;
+    for (int v = 251; v <= 341; v += 10)
+        expected.push_back(v);
+    expected.push_back(350);
+    EXPECT_EQ(counts, expected);
+    EXPECT_EQ(Text("totalCoinText"), "350");
+    EXPECT_EQ(qb::TotalCoin::Value(), 350);
+    EXPECT_EQ(Text("dayText"), "Day 5");
+}
+
+class NoTenTimes : public StageFlowTest {
+    nlohmann::json Remote() const override {
+        return {{"HintAnimationDelay", 0}, {"Clear10xAdsFirstShow", -1}};
+    }
+};
+
+TEST_F(NoTenTimes, TenTimesButtonNeverShows) {
+    qb::ClearedStageLevel::SetValue(20);
+    Enter();
+    Solve();
+    StepSeconds(1.1f);
+    EXPECT_TRUE(Active("btnNext"));
+    EXPECT_FALSE(Active("btnNextAds"));
+    EXPECT_EQ(Engine().FindByName("btnNext")->Transform().anchoredPosition,
+              Manager().nextLevelAdsButtonPosDefault);
+}
+
+// Interstitials come between levels once the cleared level reaches InterstitialFirstShow.
+class Interstitials : public StageFlowTest {
+protected:
+    nlohmann::json Remote() const override {
+        return {{"HintAnimationDelay", 0},
+                {"InterstitialFirstShow", firstShow},
+                {"InterstitialInterval", 0},
+                {"InterstitialIntervalList", "0:0"}};
+    }
+    // Whether an ad placeholder showed while the next level was being reached.
+    bool AdBetweenLevels() {
+        Solve();
+        StepSeconds(1.2f);
+        SendOk({{"cmd", "click"}, {"name", "btnNext"}});
+        bool seen = false;
+        for (int i = 0; i < 24; ++i) {
+            StepSeconds(0.25f);
+            seen = seen || Active("adPlaceholder");
+        }
+        return seen;
+    }
+    int firstShow = 10;
+};
+
+TEST_F(Interstitials, NoneBelowInterstitialFirstShow) {
+    qb::ClearedStageLevel::SetValue(5);
+    Enter();
+    EXPECT_FALSE(AdBetweenLevels());
+    EXPECT_EQ(Text("dayText"), "Day 7");
+}
+
+class InterstitialsFromTheStart : public Interstitials {
+protected:
+    InterstitialsFromTheStart() { firstShow = 1; }
+};
+
+TEST_F(InterstitialsFromTheStart, OneBetweenLevelsOnceReached) {
+    qb::ClearedStageLevel::SetValue(5);
+    Enter();
+    StepSeconds(1.0f);  // the pacing clock started with the scene
+    EXPECT_TRUE(AdBetweenLevels());
+    EXPECT_EQ(Text("dayText"), "Day 7") << "the next level follows the interstitial";
+}
+
+// Hooks of the extras that record what the flow asked for.
+struct ExtrasLog {
+    std::vector<int> stories;
+    std::vector<int> panelsPrepared;
+    int panelsShown = 0;
+};
+
+qb::StageExtras Recording(ExtrasLog& log) {
+    qb::StageExtras extras;
+    extras.miniStoryView = [&log](std::function<void()> done) {
+        log.stories.push_back(qb::ClearedStageLevel::Value());
+        done();
+    };
+    extras.prepareSkinGetPanel = [&log] {
+        log.panelsPrepared.push_back(qb::ClearedStageLevel::Value());
+    };
+    extras.showSkinGetPanel = [&log] { ++log.panelsShown; };
+    extras.isUnlockCompleted = [] { return false; };
+    return extras;
+}
+
+TEST_F(StageFlowTest, ReplayingAnEarlierLevelPaysAgainWithoutStoryOrSkinPanel) {
+    qb::ClearedStageLevel::SetValue(5);
+    Enter();
+    ExtrasLog log;
+    Manager().SetExtras(Recording(log));
+    Manager().Init(3);  // what choosing the third entry of the level list does
+    EXPECT_EQ(Text("dayText"), "Day 3");
+    SolveAndNext();
+    EXPECT_EQ(Text("totalCoinText"), "10");
+    EXPECT_EQ(ClearedLevel(), 5);
+    EXPECT_TRUE(log.stories.empty());
+    EXPECT_TRUE(log.panelsPrepared.empty()) << "level 3 holds a present, but it was won before";
+    EXPECT_EQ(Text("dayText"), "Day 4");
+}
+
+class FivePerPresent : public StageFlowTest {
+    nlohmann::json Remote() const override {
+        return {{"HintAnimationDelay", 0},
+                {"SkinProgressCount", 5},
+                {"InterstitialFirstShow", 100},
+                {"Clear10xAdsFirstShow", -1}};
+    }
+};
+
+TEST_F(FivePerPresent, PresentsAtLevelsThreeEightAndThirteen) {
+    Enter();
+    ExtrasLog log;
+    Manager().SetExtras(Recording(log));
+    for (int level = 1; level <= 13; ++level) {
+        ASSERT_EQ(Manager().CurrentLevel(), level);
+        SolveAndNext();
+    }
+    EXPECT_EQ(log.panelsPrepared, (std::vector<int>{3, 8, 13}));
+    EXPECT_EQ(log.panelsShown, 3);
+    EXPECT_EQ(log.stories.size(), 13u) << "every first clear passes through the story hook";
+    EXPECT_EQ(Text("totalCoinText"), "130");
+}
+
+class ShortStageList : public StageFlowTest {
+    nlohmann::json Remote() const override {
+        return {{"HintAnimationDelay", 0}, {"StageIdList", "5,6,7"}};
+    }
+};
+
+TEST_F(ShortStageList, LevelsBeyondTheListWrapAround) {
+    qb::ClearedStageLevel::SetValue(3);
+    Enter();
+    EXPECT_EQ(Manager().stageId, 5) << "level 4 wraps to the first entry";
+    EXPECT_EQ(Manager().CurrentImageSet()->imgBefore->sprite, "stages/005");
+    for (auto [level, stage] : {std::pair{5, 6}, {6, 7}, {7, 5}, {9, 7}}) {
+        Manager().Init(level);
+        EXPECT_EQ(Manager().stageId, stage) << "level " << level;
+    }
+}
+
+class UnknownStageIds : public StageFlowTest {
+    nlohmann::json Remote() const override {
+        return {{"HintAnimationDelay", 0}, {"StageIdList", "500,3"}};
+    }
+};
+
+TEST_F(UnknownStageIds, AnIdWithoutAStageFallsBackToTheLevelsPlaceInTheAuthoredList) {
+    Enter();
+    EXPECT_EQ(Manager().stageId, 1) << "500 is not authored; level 1 shows the first stage";
+    Manager().Init(2);
+    EXPECT_EQ(Manager().stageId, 3);
+    Manager().Init(27);  // 500 again; the authored list has 24 stages
+    EXPECT_EQ(Manager().stageId, 3);
+}
+
+TEST_F(StageFlowTest, TapInsideTheSurfaceGivesTwoSamples) {
+    Enter();
+    std::vector<qb::DrawResult> results;
+    engine::Subscription watch = qb::LineDrawer::Singleton()->OnDrawEnd().Subscribe(
+        [&results](const qb::DrawResult& r) { results.push_back(r); });
+    SendOk({{"cmd", "pointer"}, {"phase", "down"}, {"x", 300}, {"y", 700}});
+    SendOk({{"cmd", "pointer"}, {"phase", "up"}, {"x", 300}, {"y", 700}});
+    StepSeconds(1.0f / 60);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].TotalCount, 2);
+    EXPECT_FLOAT_EQ(results[0].Distance, 0);
+    EXPECT_EQ(Manager().WrongCount(), 1);
+}
+
+}  // namespace
+}  // namespace drawingtest
