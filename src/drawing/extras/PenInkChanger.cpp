@@ -88,12 +88,17 @@ void PenInkChanger::WireToggles() {
 
 void PenInkChanger::ShowToggles() {
     const std::size_t selected = SelectedIndex();
+    // The chosen toggle first: in a group it turns the others off. Every toggle is set, even to
+    // the state it has, so that its mark follows (a toggle may have woken before its mark was
+    // given).
+    if (selected != kNone && _inkSelects[selected].Toggle)
+        _inkSelects[selected].Toggle->SetIsOn(true, false);
     for (std::size_t i = 0; i < _inkSelects.size(); ++i) {
         const InkViewData& ink = _inkSelects[i];
         if (ink.AdIcon)
             ink.AdIcon->SetActive(!_unlockStates[i].IsUnlocked);
-        if (ink.Toggle && ink.Toggle->isOn != (i == selected))
-            ink.Toggle->SetIsOn(i == selected, false);
+        if (ink.Toggle && i != selected)
+            ink.Toggle->SetIsOn(false, false);
     }
 }
 
