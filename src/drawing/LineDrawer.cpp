@@ -97,7 +97,7 @@ void LineDrawer::OnDrag(engine::PointerEventData& data) {
 }
 
 void LineDrawer::VibrateIfAllowed() {
-    if (!StageRemoteValues::VibrationWithDraw() || _vbInterval > 0)
+    if (_vbInterval > 0 || !StageRemoteValues::VibrationWithDraw())
         return;
     _vbInterval = kVibrationInterval;
     ++vibrationCount_;
