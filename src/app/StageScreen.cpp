@@ -169,16 +169,16 @@ void AddNextButtons(engine::GameObject* root, Parts& parts) {
         PillButton(root, "btnNext", {540, kButtonRowY}, {460, 160}, kNext, kNextShadow);
     engine::GameObject* face = next->Object().Find("face");
     engine::Text* label = Label(face, "Label", "Next", 64, engine::Color::White());
-    label->Object().Transform().Stretch(30, 0, 180, 0);
-    Icon(face, "coinIcon", "sprites/drawing/coin", {1, 0.5f}, {-130, 0}, {56, 56});
+    label->Object().Transform().Stretch(36, 0, 190, 0);
+    Icon(face, "coinIcon", "sprites/drawing/coin", {1, 0.5f}, {-150, 0}, {56, 56});
     engine::Text* add = Label(face, "addCoinText", "+ 10", 44, engine::Color::White());
-    add->Object().Transform().Place({1, 0.5f}, {-52, 0}, {110, 80});
+    add->Object().Transform().Place({1, 0.5f}, {-72, 0}, {100, 80});
     add->wrap = false;
     add->autoSize = true;
     add->minSize = 28;
     m->_btnNext = next;
     m->_addCoinText = add;
-    m->nextLevelAdsButtonPos = {290, kButtonRowY};
+    m->nextLevelAdsButtonPos = {300, kButtonRowY};
     next->Object().SetActive(false);
 
     engine::Button* ads =
@@ -225,7 +225,7 @@ void AddEffects(engine::Engine& engine, Parts& parts) {
     anim->Transform().Stretch();
     auto* diamonds = anim->AddComponent<qb::DiamondAnimator>();
     engine::Image* from = Icon(root, "coinFrom", "sprites/drawing/coin", {0, 0},
-                               {540 + 230 - 130, kButtonRowY - 5}, {56, 56});
+                               {540 + 220 - 150, kButtonRowY - 5}, {56, 56});
     from->Object().SetActive(false);  // a start point and the look of a coin, not shown itself
     diamonds->From = &from->Object();
     diamonds->Target = parts.manager->Object().FindDeep("coinIcon");

@@ -257,6 +257,9 @@ void StageManager::Succeed(ImageSet& imageSet) {
     _hintAnimDelayHandle.Cancel();
     if (_btnHint)
         _btnHint->Object().SetActive(false);
+    // The pointer teaches the hint button; it goes with it.
+    if (_hintBtnHead)
+        _hintBtnHead->SetActive(false);
     imageSet.SetImageAfter();
     if (_progress && _progress->Object().ActiveSelf())
         _progress->SetCurrentPhaseComplete();
