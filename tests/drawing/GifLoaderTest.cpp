@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <gif_lib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "DrawingTestSupport.h"
+#include "drawing/GifDecoder.h"
+#include "drawing/GifLoader.h"
+#include "engine/Log.h"
+#include "testkit/TempDirectory.h"
+
+namespace drawingtest {
+namespace {
+
+// A 2 x 1 GIF made with giflib's encoder: one red and one transparent pixel, looping
+// forever, 0.2 s a frame.
+std::string TinyGif() {
+    std::string out;
+    int error = 0;
+    GifFileType* gif = EGifOpen(
+        &out,
+        [](GifFileType* g, const GifByteType* bytes, int n) {
+            static_cast<std::string*>(g->UserData)
+                ->append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(n));
+            return n;
+        },
+        &error);
+    EGifSetGifVersion(gif, true);
+    GifColorType colours[2] = {{255, 0, 0}, {0, 0, 0}};
+    ColorMapObject* map = GifMakeMapObject(2, colours);
+    EGifPutScreenDesc(gif, 2, 1, 1, 0, map);
+    EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE);
+    EGifPutExtensionBlock(gif, 11, "NETSCAPE2.0");
+    const unsigned char loop[3] = {1, 0, 0};
+    EGifPutExtensionBlock(gif, 3, loop);
+    EGifPutExtensionTrailer(gif);
+    GraphicsControlBlock gcb{};
+    gcb.DelayTime = 20;
+    gcb.TransparentColor = 1;
+    GifByteType ext[4];
+    const std::size_t length = EGifGCBToExtension(&gcb, ext);
+    EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), ext);
+    EGifPutImageDesc(gif, 0, 0, 2, 1, false, nullptr);
+    GifPixelType line[2] = {0, 1};
+    EGifPutLine(gif, line, 2);
+    EGifCloseFile(gif, &error);
+    GifFreeMapObject(map);
+    return out;
+}
+
+bool LogHas(const std::string& text, std::size_t since) {
+    for (const auto& line : engine::Log::Recent(since))
+        if (line.text.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
+std::size_t LogEnd() {
+    const auto lines = engine::Log::Recent();
+    return lines.empty() ? 0 : lines.back().index + 1;
+}
+
+TEST(GifDecoder, ComposesFramesWithDelayLoopAndTransparency) {
+    const auto result = qb::GifDecoder::Decode(TinyGif());
+    ASSERT_TRUE(result.ok) << result.error;
+    ASSERT_EQ(result.frames.size(), 1u);
+    EXPECT_EQ(result.width, 2);
+    EXPECT_EQ(result.height, 1);
+    EXPECT_EQ(result.loopCount, 0);
+    EXPECT_FLOAT_EQ(result.frames[0].delaySeconds, 0.2f);
+    const auto& px = result.frames[0].rgba;
+    ASSERT_EQ(px.size(), 8u);
+    EXPECT_EQ((std::vector<int>{px[0], px[1], px[2], px[3]}), (std::vector<int>{255, 0, 0, 255}));
+    EXPECT_EQ(px[7], 0) << "the transparent index leaves the pixel clear";
+    EXPECT_FALSE(qb::GifDecoder::Decode("not a gif").ok);
+}
+
+class GifLoaderTest : public PointerTest {
+protected:
+    GifLoaderTest() {
+        std::filesystem::create_directories(dir_.Path() / "gifs");
+        std::ofstream(dir_.Path() / "gifs" / "tiny.gif", std::ios::binary) << TinyGif();
+        std::ofstream(dir_.Path().parent_path() / "outside.gif", std::ios::binary) << TinyGif();
+        loader = engine.CreateObject("GifLoader")->AddComponent<qb::GifLoader>();
+        loader->streamingRoot = dir_.Path().string();
+    }
+    ~GifLoaderTest() override {
+        std::filesystem::remove(dir_.Path().parent_path() / "outside.gif");
+    }
+
+    testkit::TempDirectory dir_;
+    qb::GifLoader* loader = nullptr;
+};
+
+TEST_F(GifLoaderTest, LoadsAGifFromTheStreamingAssets) {
+    loader->SetGifFromUrl("gifs/tiny.gif");
+    EXPECT_EQ(loader->nowState, qb::GifLoader::State::Ready);
+    EXPECT_EQ(loader->m_gifTextureList.size(), 1u);
+    EXPECT_EQ(loader->width, 2);
+    loader->Clear();
+    EXPECT_EQ(loader->nowState, qb::GifLoader::State::None);
+    EXPECT_TRUE(loader->m_gifTextureList.empty());
+}
+
+TEST_F(GifLoaderTest, PathsOutOfTheFolderAndEmptyUrlsLoadNothing) {
+    for (const char* path : {"../outside.gif", "/etc/hostname", "gifs/missing.gif"}) {
+        const std::size_t since = LogEnd();
+        loader->SetGifFromUrl(path);
+        EXPECT_EQ(loader->nowState, qb::GifLoader::State::None) << path;
+        EXPECT_TRUE(LogHas("File load error.", since)) << path;
+    }
+    const std::size_t since = LogEnd();
+    loader->SetGifFromUrl("");
+    EXPECT_TRUE(LogHas("URL is nothing.", since));
+    EXPECT_EQ(loader->nowState, qb::GifLoader::State::None);
+}
+
+TEST_F(GifLoaderTest, ASecondRequestWhileLoadingChangesNothing) {
+    // Nothing listens on the discard port of this machine: the fetch fails, later.
+    loader->SetGifFromUrl("http://127.0.0.1:9/a.gif");
+    ASSERT_EQ(loader->nowState, qb::GifLoader::State::Loading);
+    const std::size_t since = LogEnd();
+    loader->SetGifFromUrl("gifs/tiny.gif");
+    EXPECT_TRUE(LogHas("Already loading.", since));
+    EXPECT_EQ(loader->nowState, qb::GifLoader::State::Loading);
+    for (int i = 0; i < 600 && loader->nowState == qb::GifLoader::State::Loading; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Step();
+    }
+    EXPECT_EQ(loader->nowState, qb::GifLoader::State::None);
+}
+
+}  // namespace
+}  // namespace drawingtest
