@@ -8,6 +8,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/AutoplayDemo.h"
 #include "app/CoreCommands.h"
 #include "app/DriverLoop.h"
 #include "app/GameCommands.h"
@@ -193,12 +194,10 @@ void GameRunner::Shutdown() {
 int GameRunner::Run() {
     InstallQuitSignals();
     if (!options_.demoDir.empty()) {
-        engine::Log::Error("--demo: the autoplay demo is not part of this build yet");
-        // Without another mode the demo run would idle forever; stop instead.
-        if (options_.headless && !options_.driver && !options_.frames) {
-            Shutdown();
-            return 1;
-        }
+        // The demo plays headless through the driver's commands, then quits.
+        const int code = AutoplayDemo(*this).Run(options_.demoDir);
+        Shutdown();
+        return code;
     }
     int code = 0;
     if (!options_.headless)

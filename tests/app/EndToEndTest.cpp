@@ -96,14 +96,20 @@ TEST(EndToEnd, TerminationSignalRunsTheQuitSequence) {
         << "the quit sequence saved the models";
 }
 
-TEST(EndToEnd, DemoWithoutAnotherModeStopsInsteadOfIdling) {
+TEST(EndToEnd, DemoPlaysThroughTheBinaryAndWritesItsOutput) {
     TempDirectory dir;
     const auto out = dir.Path() / "out.txt";
-    EXPECT_EQ(ChildProcess::Run({GameBinary::Path().string(), "--headless", "--demo",
-                                 (dir.Path() / "demo").string(), "--data-dir", dir.Path().string()},
-                                out, std::chrono::seconds(20)),
-              1);
-    EXPECT_NE(ReadFile(out).find("--demo"), std::string::npos) << ReadFile(out);
+    const auto demo = dir.Path() / "demo";
+    EXPECT_EQ(ChildProcess::Run({GameBinary::Path().string(), "--headless", "--demo", demo.string(),
+                                 "--data-dir", dir.Path().string()},
+                                out, std::chrono::seconds(60)),
+              0)
+        << ReadFile(out);
+    EXPECT_TRUE(std::filesystem::exists(demo / "level_1.png"));
+    EXPECT_TRUE(std::filesystem::exists(demo / "level_6.png"));
+    const auto summary = nlohmann::json::parse(ReadFile(demo / "summary.json"), nullptr, false);
+    ASSERT_TRUE(summary.is_object()) << ReadFile(demo / "summary.json");
+    EXPECT_EQ(summary["clearedLevel"], 6);
 }
 
 TEST(EndToEnd, FramesWithScreenshotWritesAFullSizeDrawnPng) {
