@@ -16,6 +16,8 @@
 #include "drawing/extras/PenInkChanger.h"
 #include "drawing/extras/PenSkinCatalog.h"
 #include "drawing/extras/RatingPanel.h"
+#include "drawing/extras/RoomManager.h"
+#include "drawing/extras/RoomPanel.h"
 #include "drawing/extras/SkinGetPanel.h"
 #include "drawing/extras/SkinGetPanelView.h"
 #include "drawing/extras/SkinImageSetter.h"
@@ -41,6 +43,7 @@ struct Parts {
     qb::StageListManager* stageList = nullptr;
     qb::MiniGameLoader* miniGames = nullptr;
     qb::PenInkChanger* inks = nullptr;
+    qb::RoomManager* room = nullptr;
 
     bool Alive() const { return alive && alive->Get(); }
 };
@@ -73,6 +76,8 @@ Parts BuildParts(const qb::StageSlots& slots) {
     qb::CollectionPanel::Build(SlotOr(slots.albumButton, screen, "album button"), panels,
                                holder->CreateChild("CollectionManager"), *parts.skins);
     parts.skinPanel = qb::SkinGetPanelView::Build(panels);
+    parts.room =
+        qb::RoomPanel::Build(SlotOr(slots.roomButton, screen, "room button"), panels, holder);
     return parts;
 }
 
@@ -129,6 +134,10 @@ qb::StageExtras FillHooks(qb::StageExtras extras, const Parts& parts) {
     extras.showRatingPanel = [parts] {
         if (parts.Alive())
             parts.rating->Show();
+    };
+    extras.showRoomOpenBtnIfNeed = [parts] {
+        if (parts.Alive())
+            parts.room->ShowOpenBtnIfneed();
     };
     extras.levelListClicks = parts.stageList->OnClickOne();
     extras.miniGameFinished = parts.miniGames->OnFinished();
