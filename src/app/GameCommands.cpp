@@ -5,10 +5,12 @@
 #include "app/Driver.h"
 #include "app/DriverError.h"
 #include "app/GameServices.h"
+#include "app/IsoTime.h"
 #include "config/MergeGameConstant.h"
 #include "config/RemoteConfigDataStore.h"
 #include "core/Models.h"
 #include "core/PopUpManager.h"
+#include "notifications/NotificationManager.h"
 #include "platform/AnalyticsServices.h"
 #include "platform/PlatformServices.h"
 #include "platform/Stores.h"
@@ -179,6 +181,18 @@ void GameCommands::Register(Driver& driver) {
         "bus", [this](const json& c) { return BusEvents(services_, CommandFields(c)); });
     driver.RegisterCommand("ads",
                            [this](const json& c) { return SteerAds(services_.Platform(), c); });
+    driver.RegisterCommand("notifications", [](const json&) {
+        json list = json::array();
+        if (auto* manager = qb::NotificationManager::Instance())
+            for (const auto& n : manager->Service().Pending())
+                list.push_back({{"title", n.title},
+                                {"body", n.body},
+                                {"fire_time", IsoTime::FormatLocal(n.fireTime)},
+                                {"channel", n.channel},
+                                {"small_icon", n.smallIcon},
+                                {"large_icon", n.largeIcon}});
+        return json{{"notifications", list}};
+    });
     driver.RegisterCommand("popups", [](const json&) {
         json open = json::array();
         if (auto* manager = qb::PopUpManager::Instance())

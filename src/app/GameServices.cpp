@@ -4,6 +4,7 @@
 #include "ads/AdPrefabs.h"
 #include "ads/MAXAdInit.h"
 #include "ads/ModelAdWatchData.h"
+#include "ads/RewardIntegrator.h"
 #include "analytics/FindGameEventHandler.h"
 #include "analytics/FirebaseEventSender.h"
 #include "analytics/GameAnalyticsEventSender.h"
@@ -35,6 +36,7 @@
 #include "drawing/UniqueObject.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "notifications/NotificationManager.h"
 #include "platform/AnalyticsServices.h"
 #include "platform/PlatformServices.h"
 #include "platform/Stores.h"
@@ -61,6 +63,30 @@ engine::GameObject* MakeAnalyticsSenders() {
     return object;
 }
 
+// The reminder scheduler with its device service. Its "an ad is on screen" flag follows the
+// ad facade, which the notifications cannot see; the handler looks the scheduler up on each
+// call, so neither object outliving the other leaves a dangling pointer.
+engine::GameObject* MakeNotificationManager(const std::filesystem::path& dataDir,
+                                            bool fromNotification) {
+    engine::GameObject* object = engine::Engine::Current().CreateObject("NotificationManager");
+    auto* manager = object->AddComponent<qb::NotificationManager>();
+    manager->SetService(std::make_unique<platform::LocalNotificationService>(
+        dataDir, fromNotification ? qb::NotificationManager::kChannelId : ""));
+    manager->SetLanguage(qb::GlobalConfig::Language());
+    manager->SetReturnReporter([](int count) {
+        if (auto* sender = qb::FirebaseEventSender::Instance())
+            sender->PostEventOnReturnFromPush(count);
+    });
+    if (auto* ads = qb::RewardIntegrator::Instance())
+        ads->OnNotificationAdState.Connect([](bool state) {
+            if (auto* notifications = qb::NotificationManager::Instance())
+                notifications->IsAd = state;
+        });
+    else
+        engine::Log::Error("NotificationManager: no RewardIntegrator; ads will not hold reminders");
+    return object;
+}
+
 }  // namespace
 
 GameServices::GameServices(engine::Engine& engine, platform::Stores& stores,
@@ -79,6 +105,10 @@ GameServices::GameServices(engine::Engine& engine, platform::Stores& stores,
     qb::GameStores::Set(&stores);
     ConfigureModels(engine);
     RegisterTemplates(engine);
+    engine.Prefabs().Register("NotificationManager",
+                              [dataDir, from = options.fromNotification](engine::GameObject*) {
+                                  return MakeNotificationManager(dataDir, from);
+                              });
     DrawingExtrasWiring::Install(*this);
     RecordBusEvents();
     // The SDK starts initialising at once; the loading scene waits for it.

@@ -73,9 +73,9 @@ TEST_F(DriverCommands, BadRequestsAnswerAnErrorAndChangeNothing) {
 }
 
 TEST_F(DriverCommands, LaterGamePartsAnswerNotAvailableUntilRegistered) {
-    // `ads` belongs to the ad part, which registers it when it is built; the others are
-    // placeholders in this build.
-    for (const char* cmd : {"wallet", "notifications"}) {
+    // `ads` and `notifications` belong to game parts that register them when they are built;
+    // `wallet` is still a placeholder in this build.
+    for (const char* cmd : {"wallet"}) {
         const json reply = Send({{"cmd", cmd}});
         EXPECT_EQ(reply, json({{"ok", false},
                                {"error", std::string(cmd) + ": not available in this build yet"}}));
@@ -108,6 +108,7 @@ TEST_F(DriverCommands, GameCommandsAnswerWithTheirReplyShapes) {
         {{{"cmd", "bus"}, {"since", 0}}, {"events", "count"}, "events"},
         {{{"cmd", "popups"}}, {"open"}, "open"},
         {{{"cmd", "ads"}}, {"sdk", "no_ads", "showing"}, ""},
+        {{{"cmd", "notifications"}}, {"notifications"}, "notifications"},
     };
     for (const auto& c : cases) {
         const json reply = SendOk(c.command);
