@@ -1,0 +1,281 @@
+#include "drawing/extras/BookInfinity.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/render/Renderer.h"
+
+namespace qb {
+namespace {
+
+constexpr float kRadToDeg = 57.29578f;
+constexpr float kShadowAlpha = 0.35f;
+
+float Distance2D(const Vec3& a, const Vec3& b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+// Signed side of `p` against the fold between the page corner and where it was pulled:
+// <= 0 on the corner's new side (the page still lies flat there), > 0 where it folds over.
+float FoldSide(const Vec3& p, const Vec3& corner, const Vec3& pageCorner) {
+    const float toCorner =
+        (p.x - corner.x) * (p.x - corner.x) + (p.y - corner.y) * (p.y - corner.y);
+    const float toPage =
+        (p.x - pageCorner.x) * (p.x - pageCorner.x) + (p.y - pageCorner.y) * (p.y - pageCorner.y);
+    return toCorner - toPage;
+}
+
+// Keeps the part of a convex polygon where keep(side) holds (Sutherland-Hodgman, one edge).
+template <typename Side>
+std::vector<Vec3> ClipBySide(const std::vector<Vec3>& polygon, Side side, bool keepPositive) {
+    std::vector<Vec3> out;
+    const std::size_t n = polygon.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vec3& a = polygon[i];
+        const Vec3& b = polygon[(i + 1) % n];
+        const float sa = keepPositive ? side(a) : -side(a);
+        const float sb = keepPositive ? side(b) : -side(b);
+        if (sa >= 0)
+            out.push_back(a);
+        if ((sa >= 0) != (sb >= 0)) {
+            const float t = sa / (sa - sb);
+            out.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, 0});
+        }
+    }
+    return out;
+}
+
+Vec3 Reflect(const Vec3& p, const Vec3& corner, const Vec3& pageCorner) {
+    const float nx = pageCorner.x - corner.x, ny = pageCorner.y - corner.y;
+    const float len = std::hypot(nx, ny);
+    if (len <= 0)
+        return p;
+    const float ux = nx / len, uy = ny / len;
+    const float mx = (corner.x + pageCorner.x) / 2, my = (corner.y + pageCorner.y) / 2;
+    const float d = (p.x - mx) * ux + (p.y - my) * uy;
+    return {p.x - 2 * d * ux, p.y - 2 * d * uy, 0};
+}
+
+}  // namespace
+
+void BookInfinity::Awake() {
+    SetUp();
+}
+
+void BookInfinity::SetUp() {
+    const float pageWidth = (bookRect.w - 1) / 2;
+    const float pageHeight = bookRect.h;
+    sb = {0, -pageHeight / 2, 0};
+    ebr = {pageWidth, -pageHeight / 2, 0};
+    ebl = {-pageWidth, -pageHeight / 2, 0};
+    st = {0, pageHeight / 2, 0};
+    radius1 = Distance2D(sb, ebr);
+    radius2 = std::hypot(pageWidth, pageHeight);
+    c = f = ebr;
+}
+
+Vec3 BookInfinity::CalcCPosition(const Vec3& followLocation) const {
+    Vec3 corner = followLocation;
+    corner.z = 0;
+    if (Distance2D(corner, sb) >= radius1) {
+        const float a = std::atan2(followLocation.y - sb.y, followLocation.x - sb.x);
+        corner = {sb.x + radius1 * std::cos(a), sb.y + radius1 * std::sin(a), sb.z};
+    }
+    if (Distance2D(corner, st) > radius2) {
+        const float b = std::atan2(corner.y - st.y, corner.x - st.x);
+        corner = {st.x + radius2 * std::cos(b), st.y + radius2 * std::sin(b), st.z};
+    }
+    return corner;
+}
+
+BookInfinity::Fold BookInfinity::CalcT0T1Angle(const Vec3& corner, const Vec3& bookCorner) const {
+    const Vec3 t0{(corner.x + bookCorner.x) / 2, (corner.y + bookCorner.y) / 2, 0};
+    const float k = std::tan(std::atan2(bookCorner.y - t0.y, bookCorner.x - t0.x));
+    Fold fold;
+    fold.t1 = {t0.x - (bookCorner.y - t0.y) * k, sb.y, 0};
+    // The fold never crosses the spine to the far side of the corner.
+    if ((corner.x < sb.x && fold.t1.x > sb.x) || (corner.x > sb.x && fold.t1.x < sb.x))
+        fold.t1.x = sb.x;
+    fold.angle = std::atan2(sb.y - t0.y, fold.t1.x - t0.x) * kRadToDeg;
+    return fold;
+}
+
+void BookInfinity::DragRightPageToPoint(const Vec3& point) {
+    mode = FlipModeInfinity::RightToLeft;
+    pageDragging = true;
+    f = point;
+    if (!texture_) {
+        if (engine::Renderer* renderer = Object().GetEngine().GetRenderer()) {
+            texture_ = renderer->CaptureScreen();
+            ownsTexture_ = texture_ != 0;
+        }
+        if (!texture_)
+            engine::Log::Error("BookInfinity: no screen to capture; the page turns blank");
+    }
+    UpdateBookRTLToPoint(f);
+}
+
+void BookInfinity::UpdateBookRTLToPoint(const Vec3& followLocation) {
+    mode = FlipModeInfinity::RightToLeft;
+    f = followLocation;
+    c = CalcCPosition(followLocation);
+}
+
+bool BookInfinity::TurnsOverAt(const Vec3& corner) const {
+    const float dLeft = Distance2D(corner, ebl);
+    const float dRight = Distance2D(corner, ebr);
+    if (mode == FlipModeInfinity::RightToLeft)
+        return !(dRight < dLeft);
+    return !(dRight > dLeft);
+}
+
+void BookInfinity::ReleasePage() {
+    if (!pageDragging)
+        return;
+    pageDragging = false;
+    const bool rtl = mode == FlipModeInfinity::RightToLeft;
+    if (TurnsOverAt(c))
+        TweenTo(rtl ? ebl : ebr, kReleaseSeconds, [this] { Flip(); });
+    else
+        TweenTo(rtl ? ebr : ebl, kReleaseSeconds, [this] { EndTurn(); });
+}
+
+void BookInfinity::TweenTo(const Vec3& to, float duration, std::function<void()> onFinish) {
+    tweening_ = true;
+    const int steps = std::max(1, static_cast<int>(duration / kTweenStep));
+    const Vec3 step{(to.x - f.x) / steps, (to.y - f.y) / steps, 0};
+    auto remaining = std::make_shared<int>(steps - 1);
+    auto tick = std::make_shared<std::function<void()>>();
+    *tick = [this, step, remaining, tick, onFinish] {
+        if (*remaining <= 0) {
+            tweening_ = false;
+            *tick = nullptr;  // breaks the self-reference
+            onFinish();
+            return;
+        }
+        --*remaining;
+        UpdateBookRTLToPoint({f.x + step.x, f.y + step.y, 0});
+        Object().GetEngine().Routines().After(
+            kTweenStep,
+            [tick] {
+                if (*tick)
+                    (*tick)();
+            },
+            &Object());
+    };
+    (*tick)();
+}
+
+void BookInfinity::Flip() {
+    EndTurn();
+    OnFlip.Emit();
+}
+
+void BookInfinity::EndTurn() {
+    pageDragging = false;
+    c = f = ebr;
+    ReleaseCapture();
+}
+
+void BookInfinity::ReleaseCapture() {
+    if (ownsTexture_)
+        if (engine::Renderer* renderer = Object().GetEngine().GetRenderer())
+            renderer->ReleaseTexture(texture_);
+    texture_ = 0;
+    ownsTexture_ = false;
+}
+
+void BookInfinity::OnDestroy() {
+    ReleaseCapture();
+}
+
+engine::Vec2 BookInfinity::ToCanvas(const Vec3& p) const {
+    return {bookRect.x + bookRect.w / 2 + p.x, bookRect.y + bookRect.h / 2 - p.y};
+}
+
+Vec3 BookInfinity::FromCanvas(engine::Vec2 p) const {
+    return {p.x - (bookRect.x + bookRect.w / 2), (bookRect.y + bookRect.h / 2) - p.y, 0};
+}
+
+std::vector<Vec3> BookInfinity::PageCorners() const {
+    const float w = ebr.x, top = st.y, bottom = sb.y;
+    return {{0, top, 0}, {w, top, 0}, {w, bottom, 0}, {0, bottom, 0}};
+}
+
+std::vector<Vec3> BookInfinity::FlatPart() const {
+    const Vec3 corner = c, page = ebr;
+    return ClipBySide(
+        PageCorners(), [&](const Vec3& p) { return FoldSide(p, corner, page); }, false);
+}
+
+std::vector<Vec3> BookInfinity::FoldedPart() const {
+    if (Distance2D(c, ebr) < 0.5f)
+        return {};
+    const Vec3 corner = c, page = ebr;
+    std::vector<Vec3> part = ClipBySide(
+        PageCorners(), [&](const Vec3& p) { return FoldSide(p, corner, page); }, true);
+    for (Vec3& p : part)
+        p = Reflect(p, corner, page);
+    return part;
+}
+
+void BookInfinity::DrawPolygon(engine::RenderContext& ctx, const std::vector<Vec3>& polygon,
+                               engine::TextureId texture, engine::Color color,
+                               bool mirrored) const {
+    if (polygon.size() < 3)
+        return;
+    std::vector<engine::GeometryVertex> vertices;
+    const float w = std::max(1.0f, ebr.x), h = std::max(1.0f, st.y - sb.y);
+    for (const Vec3& p : polygon) {
+        const engine::Vec2 uv{p.x / w, (st.y - p.y) / h};
+        vertices.push_back({ToCanvas(p), mirrored ? engine::Vec2{} : uv, color});
+    }
+    std::vector<int> indices;
+    for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i)
+        indices.insert(indices.end(), {0, i, i + 1});
+    ctx.DrawGeometry(texture, vertices, indices);
+}
+
+void BookInfinity::DrawFoldShadow(engine::RenderContext& ctx) const {
+    // The fold line's stretch across the page: the flat part's points that lie on it.
+    std::vector<Vec3> onFold;
+    for (const Vec3& p : FlatPart())
+        if (std::fabs(Distance2D(p, c) - Distance2D(p, ebr)) < 0.5f)
+            onFold.push_back(p);
+    if (onFold.size() < 2)
+        return;
+    const float nx = ebr.x - c.x, ny = ebr.y - c.y;
+    const float len = std::hypot(nx, ny);
+    if (len <= 0)
+        return;
+    const float reach = std::min(kShadowWidth, len / 2);
+    const Vec3 a = onFold.front(), b = onFold.back();
+    const Vec3 a2{a.x + nx / len * reach, a.y + ny / len * reach, 0};
+    const Vec3 b2{b.x + nx / len * reach, b.y + ny / len * reach, 0};
+    const engine::Color dark{0.16f, 0.11f, 0.08f, kShadowAlpha};
+    const engine::Color clear{0.16f, 0.11f, 0.08f, 0.0f};
+    const engine::GeometryVertex vertices[] = {{ToCanvas(a), {}, dark},
+                                               {ToCanvas(b), {}, dark},
+                                               {ToCanvas(b2), {}, clear},
+                                               {ToCanvas(a2), {}, clear}};
+    const int indices[] = {0, 1, 2, 0, 2, 3};
+    ctx.DrawGeometry(0, vertices, indices);
+}
+
+void BookInfinity::OnRender(engine::RenderContext& ctx) {
+    if (!pageDragging && !tweening_)
+        return;
+    ctx.PushClip(bookRect);
+    DrawPolygon(ctx, FlatPart(), texture_, texture_ ? engine::Color::White() : paperBack,
+                texture_ == 0);
+    if (enableShadowEffect)
+        DrawFoldShadow(ctx);
+    DrawPolygon(ctx, FoldedPart(), 0, paperBack, true);
+    ctx.PopClip();
+}
+
+}  // namespace qb

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "drawing/Vec3.h"
+#include "drawing/extras/FlipModeInfinity.h"
+#include "engine/Component.h"
+#include "engine/Rect.h"
+#include "engine/Signal.h"
+#include "engine/render/RenderContext.h"
+
+namespace qb {
+
+// A book whose right page carries a captured picture of the screen and can be turned over from
+// its lower right corner, revealing what is drawn underneath. Points are in the book's own
+// frame: origin at the centre of `bookRect`, x to the right, y up, z unused.
+//
+// The page is cut along the fold line on the CPU (the part still lying flat, the part folded
+// over, and a shadow strip along the fold) and drawn as textured triangles clipped to the book,
+// so no clipping planes or masks are needed.
+class BookInfinity : public engine::Component {
+public:
+    static constexpr float kTweenStep = 0.025f;
+    static constexpr float kReleaseSeconds = 0.15f;
+    static constexpr float kShadowWidth = 70.0f;
+
+    // The book on the canvas; the right page spans from its centre to its right edge.
+    engine::Rect bookRect{-1080, 0, 2160, 1920};
+    bool interactable = true;
+    bool enableShadowEffect = true;
+    engine::Color paperBack = engine::Color::Hex(0xFFF8EE);
+
+    float radius1 = 0, radius2 = 0;
+    Vec3 sb, st, c, ebr, ebl, f;
+    bool pageDragging = false;
+    FlipModeInfinity mode = FlipModeInfinity::RightToLeft;
+
+    // Raised after a completed turn over (not after a fall back).
+    engine::Signal<> OnFlip;
+
+    const Vec3& EndBottomLeft() const { return ebl; }
+    const Vec3& EndBottomRight() const { return ebr; }
+    float Height() const { return bookRect.h; }
+
+    // Reads the book's size into the spine, corners and radii.
+    void SetUp();
+    // The corner for a follow point, kept within radius1 of the spine bottom and radius2 of
+    // the spine top, so the paper never stretches.
+    Vec3 CalcCPosition(const Vec3& followLocation) const;
+    struct Fold {
+        float angle = 0;  // degrees
+        Vec3 t1;          // where the fold line meets the bottom edge
+    };
+    Fold CalcT0T1Angle(const Vec3& corner, const Vec3& bookCorner) const;
+
+    // Starts a turn with the corner at `point`: the current screen becomes the page.
+    void DragRightPageToPoint(const Vec3& point);
+    void UpdateBookRTLToPoint(const Vec3& followLocation);
+    // Lets go: the page falls back or turns over, whichever end the corner is nearer.
+    void ReleasePage();
+    // True when a release with the corner at `corner` turns the page over.
+    bool TurnsOverAt(const Vec3& corner) const;
+    bool IsTweening() const { return tweening_; }
+    engine::TextureId PageTexture() const { return texture_; }
+    // For tests and tools that have no renderer: the page shows this texture.
+    void SetPageTexture(engine::TextureId texture) { texture_ = texture; }
+
+    // Book frame <-> canvas.
+    engine::Vec2 ToCanvas(const Vec3& p) const;
+    Vec3 FromCanvas(engine::Vec2 p) const;
+
+    // The flat part and the folded part of the page, in the book frame (convex polygons).
+    std::vector<Vec3> FlatPart() const;
+    std::vector<Vec3> FoldedPart() const;
+
+    void OnRender(engine::RenderContext& ctx) override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void TweenTo(const Vec3& to, float duration, std::function<void()> onFinish);
+    void Flip();
+    void EndTurn();
+    void ReleaseCapture();
+    std::vector<Vec3> PageCorners() const;
+    void DrawPolygon(engine::RenderContext& ctx, const std::vector<Vec3>& polygon,
+                     engine::TextureId texture, engine::Color color, bool mirrored) const;
+    void DrawFoldShadow(engine::RenderContext& ctx) const;
+
+    engine::TextureId texture_ = 0;
+    bool ownsTexture_ = false;
+    bool tweening_ = false;
+};
+
+}  // namespace qb
