@@ -16,11 +16,11 @@ struct WavDeleter {
 };
 using WavBuffer = std::unique_ptr<Uint8, WavDeleter>;
 
-// Converts raw PCM of `format` into float32 stereo at the mixer rate.
-bool ConvertToMixerFormat(const SDL_AudioSpec& format, const Uint8* data, Uint32 length,
+// Converts raw PCM of `source` into float32 stereo at the mixer rate.
+bool ConvertToMixerFormat(const SDL_AudioSpec& source, const Uint8* data, Uint32 length,
                           std::vector<float>& out, std::string& error) {
     SDL_AudioCVT cvt;
-    int built = SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS,
+    int built = SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq, AUDIO_F32SYS,
                                   AudioClip::kChannels, AudioClip::kSampleRate);
     if (built < 0) {
         error = std::string("unsupported format: ") + SDL_GetError();
@@ -66,17 +66,17 @@ std::shared_ptr<AudioClip> ClipLibrary::Decode(const std::filesystem::path& file
         error = "file not found";
         return nullptr;
     }
-    SDL_AudioSpec format;
+    SDL_AudioSpec source;
     Uint8* raw = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.string().c_str(), &format, &raw, &length)) {
+    if (!SDL_LoadWAV(file.string().c_str(), &source, &raw, &length)) {
         error = std::string("not a readable WAV: ") + SDL_GetError();
         return nullptr;
     }
     WavBuffer buffer(raw);
     auto clip = std::make_shared<AudioClip>();
     clip->name = file.stem().string();
-    if (!ConvertToMixerFormat(format, buffer.get(), length, clip->samples, error))
+    if (!ConvertToMixerFormat(source, buffer.get(), length, clip->samples, error))
         return nullptr;
     return clip;
 }
