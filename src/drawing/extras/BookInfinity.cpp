@@ -201,6 +201,10 @@ Vec3 BookInfinity::FromCanvas(engine::Vec2 p) const {
     return {p.x - (bookRect.x + bookRect.w / 2), (bookRect.y + bookRect.h / 2) - p.y, 0};
 }
 
+engine::Rect BookInfinity::PageRect() const {
+    return {bookRect.x + bookRect.w / 2, bookRect.y, bookRect.w / 2, bookRect.h};
+}
+
 std::vector<Vec3> BookInfinity::PageCorners() const {
     const float w = ebr.x, top = st.y, bottom = sb.y;
     return {{0, top, 0}, {w, top, 0}, {w, bottom, 0}, {0, bottom, 0}};
@@ -229,15 +233,57 @@ void BookInfinity::DrawPolygon(engine::RenderContext& ctx, const std::vector<Vec
     if (polygon.size() < 3)
         return;
     std::vector<engine::GeometryVertex> vertices;
-    const float w = std::max(1.0f, ebr.x), h = std::max(1.0f, st.y - sb.y);
+    const float w = std::max(1.0f, bookRect.w / 2), h = std::max(1.0f, st.y - sb.y);
+    // Kept just inside the texture: SDL's software rasteriser reads past the last texel at 1.
+    constexpr float kUvMax = 0.998f;
     for (const Vec3& p : polygon) {
-        const engine::Vec2 uv{p.x / w, (st.y - p.y) / h};
-        vertices.push_back({ToCanvas(p), mirrored ? engine::Vec2{} : uv, color});
+        const engine::Vec2 uv{std::clamp(p.x / w, 0.0f, kUvMax),
+                              std::clamp((st.y - p.y) / h, 0.0f, kUvMax)};
+        // Whole pixels: the software rasteriser walks past the texture on fractional edges.
+        const engine::Vec2 at = ToCanvas(p);
+        vertices.push_back(
+            {{std::round(at.x), std::round(at.y)}, mirrored ? engine::Vec2{} : uv, color});
     }
     std::vector<int> indices;
     for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i)
         indices.insert(indices.end(), {0, i, i + 1});
     ctx.DrawGeometry(texture, vertices, indices);
+}
+
+// The flat part of the captured page as thin upright strips, each a plain rectangle of the
+// capture. SDL's software renderer draws textured rectangles reliably but faults on textured
+// triangles of other shapes, so the slanted fold edge is stepped at kStripWidth.
+void BookInfinity::DrawFlatStrips(engine::RenderContext& ctx) const {
+    const std::vector<Vec3> flat = FlatPart();
+    if (flat.size() < 3 || !texture_)
+        return;
+    const float w = std::max(1.0f, bookRect.w / 2), h = std::max(1.0f, st.y - sb.y);
+    const int indices[] = {0, 1, 2, 0, 2, 3};
+    for (float x0 = 0; x0 < ebr.x; x0 += kStripWidth) {
+        const float x1 = std::min(ebr.x, x0 + kStripWidth);
+        const float xm = (x0 + x1) / 2;
+        float low = st.y, high = sb.y;
+        const std::size_t n = flat.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const Vec3& a = flat[i];
+            const Vec3& b = flat[(i + 1) % n];
+            if ((a.x - xm) * (b.x - xm) > 0 || a.x == b.x)
+                continue;
+            const float y = a.y + (b.y - a.y) * (xm - a.x) / (b.x - a.x);
+            low = std::min(low, y);
+            high = std::max(high, y);
+        }
+        if (high <= low)
+            continue;
+        const engine::Vec2 tl = ToCanvas({x0, high, 0}), br = ToCanvas({x1, low, 0});
+        const float u0 = x0 / w, u1 = std::min(x1 / w, 1.0f);
+        const float v0 = (st.y - high) / h, v1 = std::min((st.y - low) / h, 1.0f);
+        const engine::GeometryVertex v[] = {{{std::round(tl.x), std::round(tl.y)}, {u0, v0}},
+                                            {{std::round(br.x), std::round(tl.y)}, {u1, v0}},
+                                            {{std::round(br.x), std::round(br.y)}, {u1, v1}},
+                                            {{std::round(tl.x), std::round(br.y)}, {u0, v1}}};
+        ctx.DrawGeometry(texture_, v, indices);
+    }
 }
 
 void BookInfinity::DrawFoldShadow(engine::RenderContext& ctx) const {
@@ -269,9 +315,11 @@ void BookInfinity::DrawFoldShadow(engine::RenderContext& ctx) const {
 void BookInfinity::OnRender(engine::RenderContext& ctx) {
     if (!pageDragging && !tweening_)
         return;
-    ctx.PushClip(bookRect);
-    DrawPolygon(ctx, FlatPart(), texture_, texture_ ? engine::Color::White() : paperBack,
-                texture_ == 0);
+    ctx.PushClip(PageRect());
+    if (texture_)
+        DrawFlatStrips(ctx);
+    else
+        DrawPolygon(ctx, FlatPart(), 0, paperBack, true);
     if (enableShadowEffect)
         DrawFoldShadow(ctx);
     DrawPolygon(ctx, FoldedPart(), 0, paperBack, true);

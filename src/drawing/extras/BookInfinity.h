@@ -24,6 +24,7 @@ public:
     static constexpr float kTweenStep = 0.025f;
     static constexpr float kReleaseSeconds = 0.15f;
     static constexpr float kShadowWidth = 70.0f;
+    static constexpr float kStripWidth = 6.0f;
 
     // The book on the canvas; the right page spans from its centre to its right edge.
     engine::Rect bookRect{-1080, 0, 2160, 1920};
@@ -86,9 +87,12 @@ private:
     void EndTurn();
     void ReleaseCapture();
     std::vector<Vec3> PageCorners() const;
+    // The right page on the canvas (the turn is clipped to it).
+    engine::Rect PageRect() const;
     void DrawPolygon(engine::RenderContext& ctx, const std::vector<Vec3>& polygon,
                      engine::TextureId texture, engine::Color color, bool mirrored) const;
     void DrawFoldShadow(engine::RenderContext& ctx) const;
+    void DrawFlatStrips(engine::RenderContext& ctx) const;
 
     engine::TextureId texture_ = 0;
     bool ownsTexture_ = false;
