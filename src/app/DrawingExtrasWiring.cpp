@@ -5,10 +5,12 @@
 #include <memory>
 
 #include "app/GameServices.h"
+#include "config/RemoteConfigDataStore.h"
 #include "core/ClearedStageLevel.h"
 #include "drawing/GlobalConfig.h"
 #include "drawing/LineDrawer.h"
 #include "drawing/StageManager.h"
+#include "drawing/TotalCoinObserver.h"
 #include "drawing/extras/CollectionPanel.h"
 #include "drawing/extras/InkSelectorPanel.h"
 #include "drawing/extras/MiniGameLoader.h"
@@ -30,6 +32,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ObjectWatch.h"
 #include "platform/ReviewService.h"
+#include "platform/UrlOpener.h"
+#include "ui/SettingsUi.h"
+#include "ui/TapticActiveManager.h"
 
 namespace app {
 namespace {
@@ -103,6 +108,7 @@ bool HookLineDrawer(const Parts& parts) {
         drawer->_drawPencil ? drawer->_drawPencil->GetComponent<engine::Image>() : nullptr;
     parts.skins->SetSkinImages(pencil, parts.skins->_collectionSkinBtnImage);
     parts.inks->SetLineTarget(drawer->_lineRenderer);
+    drawer->hapticImpact = &qb::TapticActiveManager::Impact;
     return true;
 }
 
@@ -141,7 +147,29 @@ qb::StageExtras FillHooks(qb::StageExtras extras, const Parts& parts) {
     };
     extras.levelListClicks = parts.stageList->OnClickOne();
     extras.miniGameFinished = parts.miniGames->OnFinished();
+    // Pulses pass the player's vibration switch on their way to the device.
+    extras.hapticImpact = &qb::TapticActiveManager::Impact;
     return extras;
+}
+
+// The gear beside the present bar opens the settings; the follow reward goes to the coin counter.
+void AddSettings(const qb::StageSlots& slots) {
+    // The browser stand-in lives for the process, like the system service it stands for.
+    static platform::UrlOpener urlOpener;
+    qb::SettingsUi::Hooks hooks;
+    hooks.bgmDefaultOn = [] {
+        qb::RemoteConfigDataStore* remote = qb::RemoteConfigDataStore::Instance();
+        return remote && remote->BgmDefaultON.Value;
+    };
+    hooks.addCoins = [](int coins) {
+        qb::TotalCoinObserver* counter = qb::TotalCoinObserver::Singleton();
+        if (counter)
+            counter->Coin.SetValue(counter->Coin.Value() + coins);
+        return counter != nullptr;
+    };
+    hooks.urlOpener = &urlOpener;
+    qb::SettingsUi::Build(slots.screen, slots.panels ? slots.panels : slots.screen, 990, 212,
+                          std::move(hooks));
 }
 
 }  // namespace
@@ -164,6 +192,7 @@ qb::StageExtras DrawingExtrasWiring::Build(const qb::StageSlots& slots) {
     if (!HookLineDrawer(parts))
         slots.screen->GetEngine().Routines().EveryFrameUntil(
             [parts] { return HookLineDrawer(parts); }, parts.alive->Get());
+    AddSettings(slots);
     return FillHooks({}, parts);
 }
 

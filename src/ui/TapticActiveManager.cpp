@@ -1,0 +1,14 @@
+#include "ui/TapticActiveManager.h"
+
+#include "core/VibrationActive.h"
+#include "platform/HapticsService.h"
+
+namespace qb {
+
+void TapticActiveManager::Impact() {
+    // Read the switch on every pulse: it is never cached, so a change applies at once.
+    if (VibrationActive::Value())
+        platform::HapticsService::Installed().LightImpact();
+}
+
+}  // namespace qb
