@@ -3,6 +3,7 @@
 #include "../extras/ExtrasFixture.h"
 #include "drawing/extras/BookInfinity.h"
 #include "drawing/extras/FlipTest.h"
+#include "drawing/extras/PageTurnOverlay.h"
 #include "drawing/extras/StageFlip.h"
 #include "engine/ui/Image.h"
 
@@ -133,6 +134,25 @@ TEST_F(PageTurnTest, TheCardFlipRunsFromOneToMinusOneThenHides) {
     EXPECT_NEAR(card->FlipValue(), 0.0f, 0.05f);
     StepSeconds(0.6f);
     EXPECT_FALSE(image->Object().ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ExtrasTest, TheOverlayTurnsAPageWithoutARendererAndRaisesTheFlip) {
+    qb::StageFlip* flip = qb::PageTurnOverlay::Build(engine_);
+    ASSERT_NE(flip, nullptr);
+    auto* book = flip->Object().GetComponent<qb::BookInfinity>();
+    ASSERT_NE(book, nullptr);
+    int flipped = 0;
+    book->OnFlip.Connect([&] { ++flipped; });
+    Step();
+    flip->FlipRightPage();  // no renderer: logged, the page turns blank
+    EXPECT_EQ(book->PageTexture(), 0u);
+    StepSeconds(1.4f);
+    EXPECT_EQ(flipped, 1);
+    EXPECT_FALSE(flip->isFlipping);
 }
 
 }  // namespace
