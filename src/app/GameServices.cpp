@@ -36,12 +36,11 @@
 #include "drawing/UniqueObject.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "localization/Localizer.h"
 #include "notifications/NotificationManager.h"
 #include "platform/AnalyticsServices.h"
 #include "platform/PlatformServices.h"
 #include "platform/Stores.h"
-#include "ui/ModelSoundActive.h"
-#include "ui/ModelVibrationActive.h"
 
 namespace app {
 namespace {
@@ -101,6 +100,8 @@ GameServices::GameServices(engine::Engine& engine, platform::Stores& stores,
     platform_->RemoteConfig().SetSource(options.remoteConfig);
     // The drawing mode's English/Chinese texts follow --lang, else the system's language.
     qb::GlobalConfig::SetLanguage(options.language);
+    // The keyed texts choose their table from the same language.
+    qb::Localizer::SetDeviceLanguage(qb::GlobalConfig::Language());
     platform_->RemoteConfig().SetWaitForEachWorker(options.headless);
     analytics_ =
         std::make_unique<platform::AnalyticsServices>(platform_->Analytics(), dataDir, settings_);
@@ -158,8 +159,6 @@ void GameServices::ConfigureModels(engine::Engine& engine) {
     registry.unsavables.push_back([] { return std::make_unique<qb::ModelStagePlayState>(); });
     registry.savables.push_back([] { return std::make_unique<qb::ModelLevelPlayData>(); });
     registry.savables.push_back([] { return std::make_unique<qb::ModelAdWatchData>(); });
-    registry.savables.push_back([] { return std::make_unique<qb::ModelVibrationActive>(); });
-    registry.savables.push_back([] { return std::make_unique<qb::ModelSoundActive>(); });
     registry.savables.push_back([] { return std::make_unique<qb::ModelUserProperty>(); });
     qb::Models::Configure(std::move(registry));
 }

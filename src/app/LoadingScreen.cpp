@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "localization/KeyTextLocalizer.h"
 
 namespace app {
 namespace {
@@ -58,6 +59,7 @@ engine::Button* AddStartButton(engine::GameObject* root) {
     engine::Text* label = engine::UiFactory::CreateText(&face->Object(), "Label", "Start", 76,
                                                         engine::Color::White());
     label->bold = true;
+    label->Object().AddComponent<qb::KeyTextLocalizer>()->SetKey("start");
     auto* button = container->AddComponent<engine::Button>();
     button->targetGraphic = face;
     return button;
@@ -83,6 +85,7 @@ engine::GameObject* LoadingScreen::Build(const char* nextScene, float adInitTime
     engine::GameObject* bar = AddProgressBar(root, fill);
     engine::Text* loading =
         AddLabel(root, "loadingText", "Loading…", 1410, 70, 40, kSoftInk, false);
+    loading->Object().AddComponent<qb::KeyTextLocalizer>()->SetKey("loading");
     engine::Button* start = AddStartButton(root);
 
     auto* script = root->AddComponent<qb::LoadSceneScript>();

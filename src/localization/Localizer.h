@@ -1,0 +1,33 @@
+#pragma once
+
+#include <climits>
+#include <string>
+
+namespace qb {
+
+class LocalizeDataAsset;
+
+// The current language index of the keyed texts and the asset that holds the tables. The index
+// is chosen once per process from the device language (French 10, German 9, Russian 5,
+// Spanish 2, anything else 0).
+class Localizer {
+public:
+    static constexpr int kindNum = 9;  // indices the debug key cycles through
+    static constexpr int kNotChosen = INT_MIN;
+    static inline bool reImport = false;
+
+    static int LangKind();
+    static void SetLangKind(int index);
+    // The device language code ("es", "fr_FR", …) the index is chosen from; clears the choice.
+    static void SetDeviceLanguage(std::string code);
+    static int LangKindOf(const std::string& code);
+    static LocalizeDataAsset& Data();
+    // The debug key: the next index, modulo kindNum.
+    static void CycleLangKind();
+
+private:
+    static inline int valueLangKind = kNotChosen;
+    static inline LocalizeDataAsset* data = nullptr;
+};
+
+}  // namespace qb
