@@ -41,6 +41,8 @@
 #include "platform/AnalyticsServices.h"
 #include "platform/PlatformServices.h"
 #include "platform/Stores.h"
+#include "ui/ModelSoundActive.h"
+#include "ui/ModelVibrationActive.h"
 
 namespace app {
 namespace {
@@ -159,6 +161,8 @@ void GameServices::ConfigureModels(engine::Engine& engine) {
     registry.unsavables.push_back([] { return std::make_unique<qb::ModelStagePlayState>(); });
     registry.savables.push_back([] { return std::make_unique<qb::ModelLevelPlayData>(); });
     registry.savables.push_back([] { return std::make_unique<qb::ModelAdWatchData>(); });
+    registry.savables.push_back([] { return std::make_unique<qb::ModelVibrationActive>(); });
+    registry.savables.push_back([] { return std::make_unique<qb::ModelSoundActive>(); });
     registry.savables.push_back([] { return std::make_unique<qb::ModelUserProperty>(); });
     qb::Models::Configure(std::move(registry));
 }
