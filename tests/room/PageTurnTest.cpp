@@ -156,3 +156,25 @@ TEST_F(ExtrasTest, TheOverlayTurnsAPageWithoutARendererAndRaisesTheFlip) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PageTurnTest, AFingerFarOutsidePullsTheCornerOnlyToTheEdgeOfReach) {
+    book_->DragRightPageToPoint(book_->ebr);
+    book_->SetTouchPoint({-3000, -2500});  // far above and left of the screen
+    for (int i = 0; i < 120; ++i) {
+        Step();
+        ASSERT_LE(Dist(book_->c, book_->sb), book_->radius1 + 0.01f) << i;
+        ASSERT_LE(Dist(book_->c, book_->st), book_->radius2 + 0.01f) << i;
+    }
+    // The follow point reached the finger; the corner stays on the circle around the spine
+    // bottom (that reach binds first up and to the left).
+    const qb::Vec3 target = book_->FromCanvas({-3000, -2500});
+    EXPECT_NEAR(book_->f.x, target.x, 1.0f);
+    EXPECT_NEAR(Dist(book_->c, book_->sb), book_->radius1, 1.0f);
+    book_->ReleasePage();
+    StepSeconds(0.3f);
+    EXPECT_EQ(flipped_, 1) << "let go on the left, the page turns over";
+}
+
+}  // namespace

@@ -177,6 +177,7 @@ void BookInfinity::Flip() {
 
 void BookInfinity::EndTurn() {
     pageDragging = false;
+    hasTouch_ = false;
     c = f = ebr;
     ReleaseCapture();
 }
@@ -187,6 +188,14 @@ void BookInfinity::ReleaseCapture() {
             renderer->ReleaseTexture(texture_);
     texture_ = 0;
     ownsTexture_ = false;
+}
+
+void BookInfinity::Update() {
+    if (!pageDragging || !interactable || tweening_ || !hasTouch_)
+        return;
+    const float pull =
+        std::min(1.0f, std::max(0.0f, 10.0f * Object().GetEngine().Time().deltaTime));
+    UpdateBookRTLToPoint({f.x + (touch_.x - f.x) * pull, f.y + (touch_.y - f.y) * pull, 0});
 }
 
 void BookInfinity::OnDestroy() {

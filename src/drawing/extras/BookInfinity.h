@@ -63,6 +63,12 @@ public:
     // True when a release with the corner at `corner` turns the page over.
     bool TurnsOverAt(const Vec3& corner) const;
     bool IsTweening() const { return tweening_; }
+    // Where a finger holds the page, on the canvas: while dragging, the follow point eases
+    // towards it each frame (a tenth of a second to close most of the gap).
+    void SetTouchPoint(engine::Vec2 canvasPoint) {
+        touch_ = FromCanvas(canvasPoint);
+        hasTouch_ = true;
+    }
     engine::TextureId PageTexture() const { return texture_; }
     // For tests and tools that have no renderer: the page shows this texture.
     void SetPageTexture(engine::TextureId texture) { texture_ = texture; }
@@ -79,6 +85,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -97,6 +104,8 @@ private:
     engine::TextureId texture_ = 0;
     bool ownsTexture_ = false;
     bool tweening_ = false;
+    Vec3 touch_;
+    bool hasTouch_ = false;
 };
 
 }  // namespace qb
