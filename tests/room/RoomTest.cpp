@@ -243,3 +243,22 @@ TEST_F(RoomTest, TheButtonShowsFromThirtyClearedWithTheDefaultThreshold) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RoomTest, AFetchedTypeArrivingAfterTheScreenPicksItsSet) {
+    Build(0, 2);
+    ASSERT_EQ(room_->roomSet, room_->_roomSets[0]);
+    Open();
+    remote_->RoomTypeIndex.SetValue(1);
+    remote_->RoomCost.SetValue(40);
+    remote_->OnFetched.Emit();
+    StepSeconds(0.1f);
+    EXPECT_EQ(room_->roomSet, room_->_roomSets[1]);
+    EXPECT_TRUE(room_->_roomSets[1]->Object().ActiveSelf()) << "the open room shows the new set";
+    EXPECT_FALSE(room_->_roomSets[0]->Object().ActiveSelf());
+    EXPECT_TRUE(room_->roomSet->_roomItems[1]->ActiveSelf()) << "the level carries over";
+    EXPECT_EQ(room_->_needCoinText->text, "240") << "the fetched price shows";
+}
+
+}  // namespace

@@ -82,14 +82,27 @@ void RoomManager::Awake() {
         fetchedConnected_ = true;
         fetchedId_ = remote->OnFetched.Connect([this] {
             Object().GetEngine().Routines().After(
-                kAfterFetchDelay, [this] { ShowOpenBtnIfneed(); }, &Object());
+                kAfterFetchDelay,
+                [this] {
+                    // The screen is built before the fetch: the fetched type picks the set.
+                    ChooseRoomSet();
+                    if (_roomPanel && _roomPanel->ActiveSelf())
+                        Open();
+                    ShowOpenBtnIfneed();
+                    // Fetched prices and the new set's size change the offers.
+                    SetBuyBtnState(Level() + 1);
+                    SetRewardState();
+                    RefreshBadge(Coins());
+                },
+                &Object());
         });
     }
     ChooseRoomSet();
 }
 
 void RoomManager::ChooseRoomSet() {
-    const int index = Remote() ? Remote()->RoomTypeIndex.Value : 0;
+    RoomSetItems* previous = roomSet;
+    int index = Remote() ? Remote()->RoomTypeIndex.Value : 0;
     if (_roomSets.empty()) {
         engine::Log::Error("RoomManager: no room sets");
         return;
@@ -97,10 +110,11 @@ void RoomManager::ChooseRoomSet() {
     if (index < 0 || index >= static_cast<int>(_roomSets.size())) {
         engine::Log::Error("RoomManager: RoomTypeIndex " + std::to_string(index) +
                            " names no room set; showing set 0");
-        roomSet = _roomSets.front();
-        return;
+        index = 0;
     }
     roomSet = _roomSets[index];
+    if (previous && previous != roomSet)
+        previous->Object().SetActive(false);
 }
 
 void RoomManager::Start() {
