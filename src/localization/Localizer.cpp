@@ -34,6 +34,14 @@ int Localizer::LangKindOf(const std::string& code) {
     return 0;
 }
 
+bool Localizer::IsDeviceChinese() {
+    return DeviceLanguage().rfind("zh", 0) == 0;
+}
+
+bool Localizer::IsDeviceJapanese() {
+    return DeviceLanguage().rfind("ja", 0) == 0;
+}
+
 void Localizer::SetDeviceLanguage(std::string code) {
     DeviceLanguage() = std::move(code);
     valueLangKind = kNotChosen;

@@ -21,6 +21,9 @@ public:
     // The device language code ("es", "fr_FR", …) the index is chosen from; clears the choice.
     static void SetDeviceLanguage(std::string code);
     static int LangKindOf(const std::string& code);
+    // For the fixed English/Chinese pairs: the device language itself, not the index.
+    static bool IsDeviceChinese();
+    static bool IsDeviceJapanese();
     static LocalizeDataAsset& Data();
     // The debug key: the next index, modulo kindNum.
     static void CycleLangKind();
