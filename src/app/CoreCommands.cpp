@@ -8,7 +8,7 @@
 #include "app/DriverError.h"
 #include "app/GameRunner.h"
 #include "app/IsoTime.h"
-#include "app/ObjectInspector.h"
+#include "app/ObjectDescriber.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ui/EventSystem.h"
@@ -97,7 +97,7 @@ json CoreCommands::Step(const json& command) {
 }
 
 engine::GameObject* CoreCommands::Target(const CommandFields& f, bool mustBeActive) const {
-    ObjectInspector inspector(runner_.GameEngine());
+    ObjectDescriber describer(runner_.GameEngine());
     engine::GameObject* found = nullptr;
     std::string label;
     if (auto path = f.OptionalString("path")) {
@@ -106,7 +106,7 @@ engine::GameObject* CoreCommands::Target(const CommandFields& f, bool mustBeActi
     } else if (auto name = f.OptionalString("name")) {
         label = "named " + *name;
         // Several objects may share a name; an active one is the one a player sees.
-        for (engine::GameObject* o : inspector.FindAllByName(*name)) {
+        for (engine::GameObject* o : describer.FindAllByName(*name)) {
             if (!found || (!found->ActiveInHierarchy() && o->ActiveInHierarchy()))
                 found = o;
         }
@@ -128,20 +128,20 @@ engine::Vec2 CoreCommands::CentreOf(engine::GameObject& object) const {
 json CoreCommands::Tree(const json& command) {
     const CommandFields f(command);
     engine::GameObject* root = Target(f, /*mustBeActive=*/false);
-    return {{"objects", ObjectInspector(runner_.GameEngine()).Tree(root)}};
+    return {{"objects", ObjectDescriber(runner_.GameEngine()).Tree(root)}};
 }
 
 json CoreCommands::Find(const json& command) {
     const CommandFields f(command);
-    ObjectInspector inspector(runner_.GameEngine());
+    ObjectDescriber describer(runner_.GameEngine());
     runner_.GameEngine().RunLayout();
     json objects = json::array();
     if (auto path = f.OptionalString("path")) {
         if (engine::GameObject* o = runner_.GameEngine().FindByPath(*path))
-            objects.push_back(inspector.Describe(*o));
+            objects.push_back(describer.Describe(*o));
     } else if (auto name = f.OptionalString("name")) {
-        for (engine::GameObject* o : inspector.FindAllByName(*name))
-            objects.push_back(inspector.Describe(*o));
+        for (engine::GameObject* o : describer.FindAllByName(*name))
+            objects.push_back(describer.Describe(*o));
     } else {
         throw DriverError("missing field: name or path");
     }
@@ -238,7 +238,7 @@ json CoreCommands::Text(const json& command) {
     engine::GameObject* target = Target(f, /*mustBeActive=*/false);
     if (!target)
         throw DriverError("missing field: name or path");
-    const json described = ObjectInspector(runner_.GameEngine()).Describe(*target);
+    const json described = ObjectDescriber(runner_.GameEngine()).Describe(*target);
     if (!described.contains("text"))
         throw DriverError(target->Path() + " shows no text");
     return {{"text", described["text"]}};

@@ -14,7 +14,7 @@ namespace app {
 class CommandFields;
 class Driver;
 class GameRunner;
-class ObjectInspector;
+class ObjectDescriber;
 
 // The driver commands the application itself provides: time, scene queries, pointer input,
 // screenshots, the clock, the log, application events and quit. Commands of game parts that

@@ -16,9 +16,9 @@ namespace app {
 
 // What the driver tells about scene objects: path, name, activity, layer, screen rectangle,
 // shown text, interactability, component type names and line points.
-class ObjectInspector {
+class ObjectDescriber {
 public:
-    explicit ObjectInspector(engine::Engine& engine) : engine_(engine) {}
+    explicit ObjectDescriber(engine::Engine& engine) : engine_(engine) {}
 
     nlohmann::json Describe(const engine::GameObject& object) const;
     // Every active object, depth first, below `root` (itself included) or below every root.

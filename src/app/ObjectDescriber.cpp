@@ -1,4 +1,4 @@
-#include "app/ObjectInspector.h"
+#include "app/ObjectDescriber.h"
 
 #include <cxxabi.h>
 
@@ -41,11 +41,11 @@ void CollectByName(engine::GameObject& object, std::string_view name,
 
 }  // namespace
 
-std::string ObjectInspector::TypeName(const engine::Component& component) {
+std::string ObjectDescriber::TypeName(const engine::Component& component) {
     return WithoutNamespace(Demangle(typeid(component).name()));
 }
 
-nlohmann::json ObjectInspector::Describe(const engine::GameObject& object) const {
+nlohmann::json ObjectDescriber::Describe(const engine::GameObject& object) const {
     const engine::Rect r = object.Transform().ScreenRect();
     nlohmann::json components = nlohmann::json::array();
     for (const auto& c : object.Components())
@@ -70,7 +70,7 @@ nlohmann::json ObjectInspector::Describe(const engine::GameObject& object) const
     return out;
 }
 
-void ObjectInspector::Collect(const engine::GameObject& object, nlohmann::json& out) const {
+void ObjectDescriber::Collect(const engine::GameObject& object, nlohmann::json& out) const {
     if (object.IsDestroyed() || !object.ActiveInHierarchy())
         return;
     out.push_back(Describe(object));
@@ -78,7 +78,7 @@ void ObjectInspector::Collect(const engine::GameObject& object, nlohmann::json& 
         Collect(*child, out);
 }
 
-nlohmann::json ObjectInspector::Tree(const engine::GameObject* root) const {
+nlohmann::json ObjectDescriber::Tree(const engine::GameObject* root) const {
     engine_.RunLayout();  // rectangles as the next raycast would see them
     nlohmann::json out = nlohmann::json::array();
     if (root) {
@@ -90,7 +90,7 @@ nlohmann::json ObjectInspector::Tree(const engine::GameObject* root) const {
     return out;
 }
 
-std::vector<engine::GameObject*> ObjectInspector::FindAllByName(std::string_view name) const {
+std::vector<engine::GameObject*> ObjectDescriber::FindAllByName(std::string_view name) const {
     std::vector<engine::GameObject*> out;
     for (engine::GameObject* root : engine_.Roots())
         CollectByName(*root, name, out);
