@@ -133,6 +133,9 @@ json AutoplayDemo::PlayLevel(int level, const std::filesystem::path& dir, bool& 
     // Coins fly, an interstitial may come between levels; the next level shows a new day.
     for (double waited = 0; waited < 20 && Text("dayText") == day; waited += 0.25)
         StepSeconds(0.25);
+    // The solved page turns away over the next level and holds the input until it is gone.
+    for (double waited = 0; waited < 5 && Active("PageTurn"); waited += 0.1)
+        StepSeconds(0.1);
     StepSeconds(0.3);
     record["coins"] = Text("totalCoinText");
     return record;

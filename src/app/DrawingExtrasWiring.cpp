@@ -15,6 +15,7 @@
 #include "drawing/extras/InkSelectorPanel.h"
 #include "drawing/extras/MiniGameLoader.h"
 #include "drawing/extras/MiniStory.h"
+#include "drawing/extras/PageTurnOverlay.h"
 #include "drawing/extras/PenInkChanger.h"
 #include "drawing/extras/PenSkinCatalog.h"
 #include "drawing/extras/RatingPanel.h"
@@ -23,6 +24,7 @@
 #include "drawing/extras/SkinGetPanel.h"
 #include "drawing/extras/SkinGetPanelView.h"
 #include "drawing/extras/SkinImageSetter.h"
+#include "drawing/extras/StageFlip.h"
 #include "drawing/extras/StageListManager.h"
 #include "drawing/extras/StageListPanel.h"
 #include "engine/Engine.h"
@@ -49,8 +51,11 @@ struct Parts {
     qb::MiniGameLoader* miniGames = nullptr;
     qb::PenInkChanger* inks = nullptr;
     qb::RoomManager* room = nullptr;
+    std::shared_ptr<engine::ObjectWatch> pageTurnAlive;
+    qb::PageTurnOverlay* pageTurn = nullptr;
 
     bool Alive() const { return alive && alive->Get(); }
+    bool PageTurnAlive() const { return pageTurnAlive && pageTurnAlive->Get(); }
 };
 
 // The slots the stage screen keeps; a missing one falls back to the screen (logged).
@@ -83,6 +88,11 @@ Parts BuildParts(const qb::StageSlots& slots) {
     parts.skinPanel = qb::SkinGetPanelView::Build(panels);
     parts.room =
         qb::RoomPanel::Build(SlotOr(slots.roomButton, screen, "room button"), panels, holder);
+    // Its own canvas above the screens; built with the screen, so it goes with it.
+    qb::StageFlip* flip = qb::PageTurnOverlay::Build(screen->GetEngine());
+    parts.pageTurn = flip->Object().GetComponentInParent<qb::PageTurnOverlay>();
+    if (parts.pageTurn)
+        parts.pageTurnAlive = std::make_shared<engine::ObjectWatch>(&parts.pageTurn->Object());
     return parts;
 }
 
@@ -149,6 +159,11 @@ qb::StageExtras FillHooks(qb::StageExtras extras, const Parts& parts) {
     extras.miniGameFinished = parts.miniGames->OnFinished();
     // Pulses pass the player's vibration switch on their way to the device.
     extras.hapticImpact = &qb::TapticActiveManager::Impact;
+    // A second request while a page still turns is ignored: that page keeps turning.
+    extras.turnPage = [parts] {
+        if (parts.PageTurnAlive())
+            parts.pageTurn->Turn();
+    };
     return extras;
 }
 

@@ -38,6 +38,10 @@ struct StageExtras {
 
     // One light haptic pulse.
     std::function<void()> hapticImpact;
+
+    // The page turn between stages: called before the next stage is set up, it takes the
+    // solved screen as it is now and turns it away over the next one.
+    std::function<void()> turnPage;
 };
 
 }  // namespace qb

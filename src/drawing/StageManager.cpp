@@ -373,6 +373,9 @@ void StageManager::ShowInterstitialIfNeed() {
 }
 
 void StageManager::InitNext() {
+    // First, while the solved stage is still on screen: the turn takes its picture.
+    if (extras_.turnPage)
+        extras_.turnPage();
     Init(_currentLevel);
     if (extras_.showRoomOpenBtnIfNeed)
         extras_.showRoomOpenBtnIfNeed();

@@ -105,18 +105,34 @@ BookInfinity::Fold BookInfinity::CalcT0T1Angle(const Vec3& corner, const Vec3& b
 }
 
 void BookInfinity::DragRightPageToPoint(const Vec3& point) {
+    // A new turn takes over from a page still falling back or turning over.
+    tweenHandle_.Cancel();
+    tweening_ = false;
+    // Captured before the turn begins, so the page does not draw itself into its own picture.
+    if (!texture_) {
+        texture_ = CaptureScreenNow();
+        ownsTexture_ = texture_ != 0;
+    }
     mode = FlipModeInfinity::RightToLeft;
     pageDragging = true;
     f = point;
-    if (!texture_) {
-        if (engine::Renderer* renderer = Object().GetEngine().GetRenderer()) {
-            texture_ = renderer->CaptureScreen();
-            ownsTexture_ = texture_ != 0;
-        }
-        if (!texture_)
-            engine::Log::Error("BookInfinity: no screen to capture; the page turns blank");
-    }
     UpdateBookRTLToPoint(f);
+}
+
+engine::TextureId BookInfinity::CaptureScreenNow() {
+    engine::Engine& engine = Object().GetEngine();
+    engine::Renderer* renderer = engine.GetRenderer();
+    if (!renderer) {
+        // Nothing is drawn in this run, so nobody sees the page either.
+        engine::Log::Info("BookInfinity: no renderer; the page turns without a picture");
+        return 0;
+    }
+    engine.RunLayout();
+    renderer->RenderFrame(engine);
+    const engine::TextureId texture = renderer->CaptureScreen();
+    if (!texture)
+        engine::Log::Error("BookInfinity: the screen capture failed; the page turns blank");
+    return texture;
 }
 
 void BookInfinity::UpdateBookRTLToPoint(const Vec3& followLocation) {
@@ -144,30 +160,39 @@ void BookInfinity::ReleasePage() {
         TweenTo(rtl ? ebr : ebl, kReleaseSeconds, [this] { EndTurn(); });
 }
 
+struct BookInfinity::Tween {
+    Vec3 step;
+    int remaining = 0;
+    std::function<void()> onFinish;
+};
+
 void BookInfinity::TweenTo(const Vec3& to, float duration, std::function<void()> onFinish) {
+    tweenHandle_.Cancel();
     tweening_ = true;
     const int steps = std::max(1, static_cast<int>(duration / kTweenStep));
-    const Vec3 step{(to.x - f.x) / steps, (to.y - f.y) / steps, 0};
-    auto remaining = std::make_shared<int>(steps - 1);
-    auto tick = std::make_shared<std::function<void()>>();
-    *tick = [this, step, remaining, tick, onFinish] {
-        if (*remaining <= 0) {
-            tweening_ = false;
-            *tick = nullptr;  // breaks the self-reference
-            onFinish();
-            return;
-        }
-        --*remaining;
-        UpdateBookRTLToPoint({f.x + step.x, f.y + step.y, 0});
-        Object().GetEngine().Routines().After(
-            kTweenStep,
-            [tick] {
-                if (*tick)
-                    (*tick)();
-            },
-            &Object());
-    };
-    (*tick)();
+    auto tween = std::make_shared<Tween>();
+    tween->step = {(to.x - f.x) / steps, (to.y - f.y) / steps, 0};
+    tween->remaining = steps - 1;
+    tween->onFinish = std::move(onFinish);
+    TweenStep(tween);
+}
+
+// One step of the tween; the shared record outlives each waiting routine, and the completion
+// is moved out before it runs, so it may start another tween (or end the book) safely.
+void BookInfinity::TweenStep(const std::shared_ptr<Tween>& tween) {
+    if (tween->remaining <= 0) {
+        tweening_ = false;
+        std::function<void()> finish = std::move(tween->onFinish);
+        tween->onFinish = nullptr;
+        if (finish)
+            finish();
+        return;
+    }
+    --tween->remaining;
+    UpdateBookRTLToPoint({f.x + tween->step.x, f.y + tween->step.y, 0});
+    // Owned by the book's object: a book destroyed mid-tween takes the rest of it along.
+    tweenHandle_ = Object().GetEngine().Routines().After(
+        kTweenStep, [this, tween] { TweenStep(tween); }, &Object());
 }
 
 void BookInfinity::Flip() {
@@ -178,6 +203,7 @@ void BookInfinity::Flip() {
 void BookInfinity::EndTurn() {
     pageDragging = false;
     hasTouch_ = false;
+    handHeld_ = false;
     c = f = ebr;
     ReleaseCapture();
 }
@@ -199,7 +225,43 @@ void BookInfinity::Update() {
 }
 
 void BookInfinity::OnDestroy() {
+    tweenHandle_.Cancel();
     ReleaseCapture();
+}
+
+bool BookInfinity::NearGrabCorner(engine::Vec2 canvasPoint) const {
+    const engine::Vec2 corner = ToCanvas(ebr);
+    return std::hypot(canvasPoint.x - corner.x, canvasPoint.y - corner.y) <= kGrabRadius &&
+           PageRect().Contains(canvasPoint);
+}
+
+bool BookInfinity::HitTest(engine::Vec2 screenPoint) const {
+    if (IsTurning())
+        return PageRect().Contains(screenPoint);
+    return interactable && NearGrabCorner(screenPoint);
+}
+
+void BookInfinity::OnPointerDown(engine::PointerEventData& data) {
+    // A press while a page turns only stops the input from reaching what lies below.
+    if (IsTurning() || !interactable || !NearGrabCorner(data.position))
+        return;
+    handHeld_ = true;
+    DragRightPageToPoint(FromCanvas(data.position));
+    SetTouchPoint(data.position);
+    data.Use();
+}
+
+void BookInfinity::OnDrag(engine::PointerEventData& data) {
+    if (handHeld_ && pageDragging)
+        SetTouchPoint(data.position);
+}
+
+void BookInfinity::OnPointerUp(engine::PointerEventData&) {
+    if (!handHeld_ || !pageDragging)
+        return;
+    // Judged where the corner is, not where the finger is: the corner lags it a little.
+    handHeld_ = false;
+    ReleasePage();
 }
 
 engine::Vec2 BookInfinity::ToCanvas(const Vec3& p) const {

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "drawing/Vec3.h"
 #include "drawing/extras/FlipModeInfinity.h"
-#include "engine/Component.h"
 #include "engine/Rect.h"
+#include "engine/RoutineScheduler.h"
 #include "engine/Signal.h"
 #include "engine/render/RenderContext.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerHandlers.h"
 
 namespace qb {
 
@@ -19,12 +22,21 @@ namespace qb {
 // The page is cut along the fold line on the CPU (the part still lying flat, the part folded
 // over, and a shadow strip along the fold) and drawn as textured triangles clipped to the book,
 // so no clipping planes or masks are needed.
-class BookInfinity : public engine::Component {
+//
+// The book is a graphic so that it can take the pointer: while a page turns it catches every
+// press (nothing under the turning page reacts); when idle and `interactable`, a press near
+// the lower right corner picks the page up, a drag pulls it and the release lets it go.
+class BookInfinity : public engine::Graphic,
+                     public engine::IPointerDownHandler,
+                     public engine::IDragHandler,
+                     public engine::IPointerUpHandler {
 public:
     static constexpr float kTweenStep = 0.025f;
     static constexpr float kReleaseSeconds = 0.15f;
     static constexpr float kShadowWidth = 70.0f;
     static constexpr float kStripWidth = 6.0f;
+    // How far from the lower right corner (canvas pixels) a press picks the page up.
+    static constexpr float kGrabRadius = 180.0f;
 
     // The book on the canvas; the right page spans from its centre to its right edge.
     engine::Rect bookRect{-1080, 0, 2160, 1920};
@@ -63,6 +75,8 @@ public:
     // True when a release with the corner at `corner` turns the page over.
     bool TurnsOverAt(const Vec3& corner) const;
     bool IsTweening() const { return tweening_; }
+    // A turn is under way: the page is held, or it is falling back or turning over.
+    bool IsTurning() const { return pageDragging || tweening_; }
     // Where a finger holds the page, on the canvas: while dragging, the follow point eases
     // towards it each frame (a tenth of a second to close most of the gap).
     void SetTouchPoint(engine::Vec2 canvasPoint) {
@@ -81,6 +95,12 @@ public:
     std::vector<Vec3> FlatPart() const;
     std::vector<Vec3> FoldedPart() const;
 
+    // Blocks the whole book while a page turns; idle, only the grab corner (when interactable).
+    bool HitTest(engine::Vec2 screenPoint) const override;
+    void OnPointerDown(engine::PointerEventData& data) override;
+    void OnDrag(engine::PointerEventData& data) override;
+    void OnPointerUp(engine::PointerEventData& data) override;
+
     void OnRender(engine::RenderContext& ctx) override;
 
 protected:
@@ -89,7 +109,13 @@ protected:
     void OnDestroy() override;
 
 private:
+    struct Tween;
     void TweenTo(const Vec3& to, float duration, std::function<void()> onFinish);
+    void TweenStep(const std::shared_ptr<Tween>& tween);
+    // The screen as it is now, drawn afresh (a headless run draws only on request, so the
+    // last drawn frame may be old); 0 without a renderer.
+    engine::TextureId CaptureScreenNow();
+    bool NearGrabCorner(engine::Vec2 canvasPoint) const;
     void Flip();
     void EndTurn();
     void ReleaseCapture();
@@ -104,8 +130,10 @@ private:
     engine::TextureId texture_ = 0;
     bool ownsTexture_ = false;
     bool tweening_ = false;
+    engine::RoutineHandle tweenHandle_;
     Vec3 touch_;
     bool hasTouch_ = false;
+    bool handHeld_ = false;  // the current turn follows a finger on the book
 };
 
 }  // namespace qb
