@@ -14,6 +14,10 @@ namespace {
 
 constexpr float kRadToDeg = 57.29578f;
 constexpr float kShadowAlpha = 0.35f;
+constexpr float kFlapShadowAlpha = 0.09f;
+constexpr float kFlapShadowWidth = 14.0f;
+// The flap's tone at the fold, against the paper colour at its free edge.
+constexpr float kFoldShade = 0.9f;
 
 float Distance2D(const Vec3& a, const Vec3& b) {
     return std::hypot(a.x - b.x, a.y - b.y);
@@ -383,6 +387,60 @@ void BookInfinity::DrawFoldShadow(engine::RenderContext& ctx) const {
     ctx.DrawGeometry(0, vertices, indices);
 }
 
+// The flap lying over the page casts a soft shadow around its free edges: the flap drawn
+// grown outwards a little, twice, in a faint dark tone, before the flap itself.
+void BookInfinity::DrawFlapShadow(engine::RenderContext& ctx, const std::vector<Vec3>& flap) const {
+    if (flap.size() < 3)
+        return;
+    Vec3 centre;
+    for (const Vec3& p : flap)
+        centre = {centre.x + p.x / flap.size(), centre.y + p.y / flap.size(), 0};
+    std::vector<int> fan;
+    for (int i = 1; i + 1 < static_cast<int>(flap.size()); ++i)
+        fan.insert(fan.end(), {0, i, i + 1});
+    for (const float grow : {kFlapShadowWidth, kFlapShadowWidth / 2}) {
+        std::vector<engine::GeometryVertex> vertices;
+        for (const Vec3& p : flap) {
+            const float dx = p.x - centre.x, dy = p.y - centre.y;
+            const float len = std::max(1.0f, std::hypot(dx, dy));
+            vertices.push_back({ToCanvas({p.x + dx / len * grow, p.y + dy / len * grow, 0}),
+                                {},
+                                {0.16f, 0.11f, 0.08f, kFlapShadowAlpha}});
+        }
+        ctx.DrawGeometry(0, vertices, fan);
+    }
+}
+
+// The back of the turned page, darker along the fold where the paper bends and full paper
+// colour at its free edge. The shade is an affine function of the distance to the fold, so
+// per-vertex colours interpolate it exactly across the flap's triangles.
+void BookInfinity::DrawFlap(engine::RenderContext& ctx, const std::vector<Vec3>& flap) const {
+    if (flap.size() < 3)
+        return;
+    const float nx = ebr.x - c.x, ny = ebr.y - c.y;
+    const float len = std::hypot(nx, ny);
+    if (len <= 0)
+        return;
+    const float mx = (c.x + ebr.x) / 2, my = (c.y + ebr.y) / 2;
+    auto distance = [&](const Vec3& p) {
+        return std::fabs((p.x - mx) * nx / len + (p.y - my) * ny / len);
+    };
+    float farthest = 1;
+    for (const Vec3& p : flap)
+        farthest = std::max(farthest, distance(p));
+    std::vector<engine::GeometryVertex> vertices;
+    for (const Vec3& p : flap) {
+        const float t = distance(p) / farthest;
+        const float shade = kFoldShade + (1 - kFoldShade) * t;
+        vertices.push_back(
+            {ToCanvas(p), {}, {paperBack.r * shade, paperBack.g * shade, paperBack.b * shade, 1}});
+    }
+    std::vector<int> indices;
+    for (int i = 1; i + 1 < static_cast<int>(flap.size()); ++i)
+        indices.insert(indices.end(), {0, i, i + 1});
+    ctx.DrawGeometry(0, vertices, indices);
+}
+
 void BookInfinity::OnRender(engine::RenderContext& ctx) {
     if (!pageDragging && !tweening_)
         return;
@@ -393,7 +451,10 @@ void BookInfinity::OnRender(engine::RenderContext& ctx) {
         DrawPolygon(ctx, FlatPart(), 0, paperBack, true);
     if (enableShadowEffect)
         DrawFoldShadow(ctx);
-    DrawPolygon(ctx, FoldedPart(), 0, paperBack, true);
+    const std::vector<Vec3> flap = FoldedPart();
+    if (enableShadowEffect)
+        DrawFlapShadow(ctx, flap);
+    DrawFlap(ctx, flap);
     ctx.PopClip();
 }
 

@@ -126,6 +126,8 @@ private:
                      engine::TextureId texture, engine::Color color, bool mirrored) const;
     void DrawFoldShadow(engine::RenderContext& ctx) const;
     void DrawFlatStrips(engine::RenderContext& ctx) const;
+    void DrawFlapShadow(engine::RenderContext& ctx, const std::vector<Vec3>& flap) const;
+    void DrawFlap(engine::RenderContext& ctx, const std::vector<Vec3>& flap) const;
 
     engine::TextureId texture_ = 0;
     bool ownsTexture_ = false;
