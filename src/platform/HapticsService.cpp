@@ -8,6 +8,10 @@ HapticsService* installed = nullptr;
 
 }  // namespace
 
+HapticsService::~HapticsService() {
+    Uninstall(this);
+}
+
 void HapticsService::LightImpact() {
     ++pulses_;
     OnPulse.Emit();
@@ -15,6 +19,11 @@ void HapticsService::LightImpact() {
 
 void HapticsService::Install(HapticsService* service) {
     installed = service;
+}
+
+void HapticsService::Uninstall(HapticsService* service) {
+    if (installed == service)
+        installed = nullptr;
 }
 
 HapticsService& HapticsService::Installed() {

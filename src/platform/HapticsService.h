@@ -9,10 +9,11 @@ namespace platform {
 class HapticsService {
 public:
     HapticsService() = default;
+    virtual ~HapticsService();
     HapticsService(const HapticsService&) = delete;
     HapticsService& operator=(const HapticsService&) = delete;
 
-    void LightImpact();
+    virtual void LightImpact();
     int PulseCount() const { return pulses_; }
 
     engine::Signal<> OnPulse;
@@ -20,6 +21,8 @@ public:
     // The service the game's clients use; a process-wide default until one is installed, so a
     // pulse never lands on a missing service.
     static void Install(HapticsService* service);
+    // Removes `service` when it is the installed one (a later installation is left alone).
+    static void Uninstall(HapticsService* service);
     static HapticsService& Installed();
 
 private:

@@ -59,6 +59,7 @@ Settings Settings::FromJson(const nlohmann::json& doc) {
         Read(doc, "rewarded_ad_unit_ids", s.rewardedAdUnitIds_);
         Read(doc, "banner_ad_unit_id", s.bannerAdUnitId_);
         Read(doc, "terms_of_use_url", s.termsOfUseUrl_);
+        Read(doc, "follow_url", s.followUrl_);
     }
     if (s.adInitTimeoutSeconds_ < 0)
         s.adInitTimeoutSeconds_ = 0;
@@ -122,6 +123,8 @@ void Settings::ApplyEnvironment() {
         bannerAdUnitId_ = *v;
     if (auto v = Env("QB_TERMS_OF_USE_URL"))
         termsOfUseUrl_ = *v;
+    if (auto v = Env("QB_FOLLOW_URL"))
+        followUrl_ = *v;
 }
 
 std::string Settings::Describe() const {
@@ -131,7 +134,7 @@ std::string Settings::Describe() const {
            ", ad init timeout " + std::to_string(adInitTimeoutSeconds_) + " s" +
            ", interstitial unit " + state(interstitialAdUnitId_) + ", rewarded units " +
            std::to_string(rewardedAdUnitIds_.size()) + ", banner unit " + state(bannerAdUnitId_) +
-           (noAds_ ? ", no-ads right granted" : "");
+           ", follow page " + state(followUrl_) + (noAds_ ? ", no-ads right granted" : "");
 }
 
 }  // namespace platform

@@ -24,6 +24,9 @@ namespace platform {
 //                                                           comma-separated list
 //   "banner_ad_unit_id"        QB_BANNER_AD_UNIT_ID         banner ad unit
 //   "terms_of_use_url"         QB_TERMS_OF_USE_URL          terms-of-use page of the consent notice
+//   "follow_url"               QB_FOLLOW_URL                the publisher's page the settings
+//                                                           panel's follow link opens (http or
+//                                                           https); empty: the link is hidden
 // Ad unit ids are not secrets, but like the keys they stay out of code and logs.
 class Settings {
 public:
@@ -39,6 +42,7 @@ public:
     const std::vector<std::string>& RewardedAdUnitIds() const { return rewardedAdUnitIds_; }
     const std::string& BannerAdUnitId() const { return bannerAdUnitId_; }
     const std::string& TermsOfUseUrl() const { return termsOfUseUrl_; }
+    const std::string& FollowUrl() const { return followUrl_; }
 
     // Without configured ad units the stand-in SDK still serves its placeholder ads under
     // these demo units, so a fresh checkout plays with ads; a real build sets its own ids.
@@ -59,6 +63,7 @@ private:
     std::vector<std::string> rewardedAdUnitIds_;
     std::string bannerAdUnitId_;
     std::string termsOfUseUrl_;
+    std::string followUrl_;
 };
 
 }  // namespace platform

@@ -3,9 +3,8 @@
 #include "core/GameStores.h"
 #include "core/SoundActive.h"
 #include "core/VibrationActive.h"
-#include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/audio/AudioSystem.h"
+#include "ui/MusicLevels.h"
 #include "ui/SettingsPanel.h"
 #include "ui/ToggleMobileUI.h"
 
@@ -13,11 +12,7 @@ namespace qb {
 
 void SettingsManager::Start() {
     ApplyFirstStartDefault();
-    auto& music = engine::Engine::Current().Audio().Music();
-    if (music.CurrentClip() != kMusicClip) {
-        music.SetVolume(kMusicVolume);
-        music.Play(kMusicClip, true);
-    }
+    MusicLevels::EnsurePlaying();
     MuteBgm(!SoundActive::Value());
     if (!settingsPanel_) {
         engine::Log::Error("SettingsManager: no settings panel; the switches cannot be changed");
@@ -27,11 +22,19 @@ void SettingsManager::Start() {
     ToggleMobileUI* vibration = settingsPanel_->VibrationToggle();
     sound->SetValue(SoundActive::Value());
     vibration->SetValue(VibrationActive::Value());
-    sound->OnValueChanged.Connect([this](bool on) {
+    sound->OnValueChanged.Connect([this, alive = alive_](bool on) {
+        if (!*alive)
+            return;
         MuteBgm(!on);
         SoundActive::SetValue(on);
     });
     vibration->OnValueChanged.Connect([](bool on) { VibrationActive::SetValue(on); });
+}
+
+void SettingsManager::OnDestroy() {
+    *alive_ = false;
+    // The music this manager owned leaves with it; the merge player's level stays.
+    MusicLevels::Set(MusicLevels::kSettings, 0.0f);
 }
 
 // Once per install: later remote changes never touch the player's switch again.
@@ -44,13 +47,11 @@ void SettingsManager::ApplyFirstStartDefault() {
     prefs.SetInt(KEY, 1);
 }
 
-// The switch is the game's sound switch, so it silences the whole mix, music and effects alike.
+// Only this manager's own music: the merge mode's music and the effects follow the sound model,
+// which takes the switch when the merge mode opens, not here.
 void SettingsManager::MuteBgm(bool muted) {
-    engine::Engine::Current().Audio().SetMuted(muted);
-}
-
-bool SettingsManager::BgmMuted() const {
-    return engine::Engine::Current().Audio().Muted();
+    bgmMuted_ = muted;
+    MusicLevels::Set(MusicLevels::kSettings, muted ? 0.0f : kMusicVolume);
 }
 
 }  // namespace qb

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/Component.h"
 
@@ -8,8 +9,9 @@ namespace qb {
 
 class SettingsPanel;
 
-// Owns the drawing mode's music and applies the two switches: the music is muted exactly when
-// sound is off, and the panel's toggles write the switches. On the first start of an install the
+// Owns the drawing mode's music and applies the two switches: its music is muted exactly when
+// sound is off, and the panel's toggles write the switches. Effects and the merge mode's music
+// are not muted here; they follow the sound model. On the first start of an install the
 // sound switch takes the remote music default once.
 //
 // It lives on the panel's own object, so the toggles' handlers never outlive it.
@@ -25,10 +27,11 @@ public:
     // Where the remote music default comes from; without one the music defaults to on.
     void SetBgmDefaultOn(std::function<bool()> source) { bgmDefaultOn_ = std::move(source); }
 
-    // True while the music is muted.
-    bool BgmMuted() const;
+    // True while this manager's music is muted.
+    bool BgmMuted() const { return bgmMuted_; }
 
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void ApplyFirstStartDefault();
@@ -36,6 +39,10 @@ private:
 
     SettingsPanel* settingsPanel_ = nullptr;
     std::function<bool()> bgmDefaultOn_;
+    bool bgmMuted_ = false;
+    // The toggles may outlive this manager by a frame (deferred destruction); their handlers
+    // check this flag.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace qb

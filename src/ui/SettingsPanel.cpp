@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "core/PopUpManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "localization/KeyTextLocalizer.h"
 #include "ui/ToggleMobileUI.h"
 
 namespace qb {
@@ -17,99 +19,187 @@ using engine::Color;
 using engine::UiFactory;
 using engine::Vec2;
 
-constexpr Color kInk{0.22f, 0.22f, 0.27f, 1.0f};
-constexpr Color kCard{1.0f, 0.99f, 0.96f, 1.0f};
-constexpr Color kLink{0.85f, 0.35f, 0.55f, 1.0f};
-constexpr Color kReward{1.0f, 0.78f, 0.2f, 1.0f};
+// The palette of the game's other cards, so the settings sit among them.
+constexpr Color kInk = Color::Hex(0x4A3426);
+constexpr Color kSoftInk = Color::Hex(0x8A6A55);
+constexpr Color kCard = Color::Hex(0xFFF8EE);
+constexpr Color kCardEdge = Color::Hex(0xF1E2CC);
+constexpr Color kRow = Color::Hex(0xF7EBDA);
+constexpr Color kDim{0.16f, 0.11f, 0.08f, 0.55f};
+constexpr Color kLink = Color::Hex(0xE86F9A);
+constexpr Color kLinkShadow = Color::Hex(0xC2557E);
+constexpr Color kSun = Color::Hex(0xFFD66B);
+constexpr Color kClose = Color::Hex(0x4FA37F);
+constexpr Color kCloseShadow = Color::Hex(0x3A7F61);
 
-void Place(engine::GameObject* object, Vec2 position, Vec2 size) {
-    object->Transform().Place({0.5f, 0.5f}, position, size);
+constexpr float kCardWidth = 800;
+constexpr float kRowHeight = 150;
+constexpr Vec2 kTrack{200, 92};
+constexpr float kKnob = 80;
+
+engine::Image* Shape(engine::GameObject* parent, const std::string& name, Color color, Vec2 anchor,
+                     Vec2 position, Vec2 size, float radius) {
+    engine::Image* image = UiFactory::CreateImage(parent, name, color, {}, size);
+    image->Object().Transform().Place(anchor, position, size);
+    image->cornerRadius = radius;
+    image->raycastTarget = false;
+    return image;
 }
 
-// A switch of 150 by 80: a rounded track with a round knob authored at its right end.
+// A label whose text comes from the text tables by key.
+engine::Text* KeyedLabel(engine::GameObject* parent, const std::string& name,
+                         const std::string& key, float size, Color color) {
+    engine::Text* label = UiFactory::CreateText(parent, name, "", size, color);
+    label->bold = true;
+    label->autoSize = true;
+    label->minSize = size * 0.5f;
+    label->wrap = false;
+    label->Object().AddComponent<KeyTextLocalizer>()->SetKey(key);
+    return label;
+}
+
+// A raised pill: a darker lip under a face; the container is the button.
+engine::Button* Pill(engine::GameObject* parent, const std::string& name, Vec2 position, Vec2 size,
+                     Color face, Color lip) {
+    engine::GameObject* container = parent->CreateChild(name);
+    container->Transform().Place({0.5f, 0.5f}, position, size);
+    const float depth = 10;
+    Shape(container, "shadow", lip, {0.5f, 0.5f}, {0, depth / 2}, {size.x, size.y - depth},
+          (size.y - depth) / 2);
+    engine::Image* top = Shape(container, "face", face, {0.5f, 0.5f}, {0, -depth / 2},
+                               {size.x, size.y - depth}, (size.y - depth) / 2);
+    top->raycastTarget = true;
+    auto* button = container->AddComponent<engine::Button>();
+    button->targetGraphic = top;
+    return button;
+}
+
+// A phone-style switch: a rounded track with ON / OFF written on the side the knob leaves free,
+// and a round knob authored at the right end.
 ToggleMobileUI* MakeToggle(engine::GameObject* parent, const std::string& name, Vec2 position) {
     engine::Button* button =
-        UiFactory::CreateButton(parent, name, "", {150, 80}, ToggleMobileUI::OffBgColor());
+        UiFactory::CreateButton(parent, name, "", kTrack, ToggleMobileUI::OffBgColor());
     engine::GameObject* object = &button->Object();
-    Place(object, position, {150, 80});
+    object->Transform().Place({0.5f, 0.5f}, position, kTrack);
     auto* track = object->GetComponent<engine::Image>();
-    track->cornerRadius = 40.0f;
-    engine::Image* knob = UiFactory::CreateImage(object, "Handle", Color::White(), {}, {68, 68});
-    knob->cornerRadius = 34.0f;
-    Place(&knob->Object(), {35, 0}, {68, 68});
+    track->cornerRadius = kTrack.y / 2;
+    if (auto* empty = object->GetComponentInChildren<engine::Text>())
+        empty->Object().SetActive(false);
+
+    engine::Image* onHolder = Shape(object, "OnLabel", Color{1, 1, 1, 0}, {0, 0.5f},
+                                    {kTrack.x * 0.3f, 0}, {kTrack.x * 0.5f, kTrack.y}, 0);
+    KeyedLabel(&onHolder->Object(), "Label", "on", 30, Color::White());
+    engine::Image* offHolder = Shape(object, "OffLabel", Color{1, 1, 1, 0}, {1, 0.5f},
+                                     {-kTrack.x * 0.3f, 0}, {kTrack.x * 0.5f, kTrack.y}, 0);
+    KeyedLabel(&offHolder->Object(), "Label", "off", 30, kSoftInk);
+
+    const float knobX = (kTrack.x - kKnob) / 2 - 6;
+    engine::Image* knob = Shape(object, "Handle", Color::White(), {0.5f, 0.5f}, {knobX, 0},
+                                {kKnob, kKnob}, kKnob / 2);
+
     auto* toggle = object->AddComponent<ToggleMobileUI>();
     toggle->backgroundImage = track;
     toggle->handle = &knob->Object();
+    toggle->onLabel = &onHolder->Object();
+    toggle->offLabel = &offHolder->Object();
     button->onClick.AddListener([toggle] { toggle->SwitchToggle(); });
     return toggle;
 }
 
-void MakeRowLabel(engine::GameObject* parent, const std::string& name, const std::string& text,
-                  Vec2 position) {
-    engine::Image* holder = UiFactory::CreateImage(parent, name, Color{1, 1, 1, 0}, {}, {300, 80});
-    Place(&holder->Object(), position, {300, 80});
-    UiFactory::CreateText(&holder->Object(), "Label", text, 44.0f, kInk);
+// One switch row: a soft strip with the keyed name on the left and the switch on the right.
+ToggleMobileUI* MakeRow(engine::GameObject* card, const std::string& name, const std::string& key,
+                        float y) {
+    engine::Image* row =
+        Shape(card, name + "Row", kRow, {0.5f, 0.0f}, {0, y}, {kCardWidth - 120, kRowHeight}, 36);
+    engine::Image* holder = Shape(&row->Object(), name + "Label", Color{1, 1, 1, 0}, {0, 0.5f},
+                                  {210, 0}, {360, kRowHeight}, 0);
+    engine::Text* label = KeyedLabel(&holder->Object(), "Label", key, 52, kInk);
+    label->alignH = engine::TextAlignH::Left;
+    return MakeToggle(&row->Object(), name + "Toggle", {(kCardWidth - 120) / 2 - 150, 0});
+}
+
+// The follow link: a pink pill with the keyed call to follow, and the one-time reward as a gold
+// tag on its upper right corner.
+engine::Button* MakeFollowLink(engine::GameObject* card, float y, engine::GameObject*& reward) {
+    engine::Button* link = Pill(card, "InstagramLink", {0, 0}, {560, 130}, kLink, kLinkShadow);
+    link->Object().Transform().Place({0.5f, 0.0f}, {0, y}, {560, 130});
+    engine::GameObject* face = link->Object().Find("face");
+    KeyedLabel(face, "Label", "follow_us", 50, Color::White())
+        ->Object()
+        .Transform()
+        .Stretch(40, 0, 40, 0);
+    engine::Image* tag = Shape(&link->Object(), "FirstInstagramLinkTapReward", kSun, {1, 0},
+                               {-60, -8}, {230, 72}, 36);
+    engine::Image* coin = UiFactory::CreateImage(&tag->Object(), "coinIcon", Color::White(),
+                                                 "sprites/drawing/coin", {50, 50});
+    coin->Object().Transform().Place({0, 0.5f}, {38, 0}, {50, 50});
+    coin->raycastTarget = false;
+    engine::Text* amount = KeyedLabel(&tag->Object(), "Label", "follow_reward", 34, kInk);
+    amount->Object().Transform().Stretch(66, 0, 16, 0);
+    amount->Object().GetComponent<KeyTextLocalizer>()->parameters = {"100"};
+    reward = &tag->Object();
+    return link;
 }
 
 }  // namespace
 
-SettingsPanel* SettingsPanel::Create(engine::GameObject* parent) {
-    // The holder stays active so its components start with the screen; only the view hides.
-    engine::GameObject* holder = parent->CreateChild("SettingsPanel");
-    holder->Transform().Stretch();
-    auto* panel = holder->AddComponent<SettingsPanel>();
-    engine::Image* backdrop =
-        UiFactory::CreateImage(holder, "SettingsView", Color{0.1f, 0.1f, 0.14f, 0.55f});
-    engine::GameObject* root = &backdrop->Object();
-    root->Transform().Stretch();
-    panel->view_ = root;
+SettingsPanel* SettingsPanel::Create(engine::GameObject* parent, bool withFollowLink) {
+    engine::Image* dim = UiFactory::CreateImage(parent, kPopUpKey, kDim);
+    engine::GameObject* popUp = &dim->Object();
+    popUp->Transform().Stretch();
+    dim->raycastTarget = true;  // taps on the dimmed screen go nowhere
+    auto* panel = popUp->AddComponent<SettingsPanel>();
 
-    engine::Image* card = UiFactory::CreateImage(root, "Card", kCard, {}, {640, 720});
-    card->cornerRadius = 36.0f;
+    // Title, two rows, the link when there is one, and the close button, top to bottom.
+    const float linkY = 610;
+    const float closeY = withFollowLink ? 790 : 610;
+    const Vec2 cardSize{kCardWidth, closeY + 140};
+    Shape(popUp, "cardShadow", kInk.WithAlpha(0.18f), {0.5f, 0.5f}, {0, 14}, cardSize, 64);
+    engine::Image* card = Shape(popUp, "Card", kCard, {0.5f, 0.5f}, {0, 0}, cardSize, 64);
+    card->raycastTarget = true;
+    Shape(&card->Object(), "cardEdge", kCardEdge, {0.5f, 0.5f}, {0, 0}, cardSize - Vec2{28, 28},
+          50);
+    Shape(&card->Object(), "cardFace", kCard, {0.5f, 0.5f}, {0, 0}, cardSize - Vec2{40, 40}, 44);
     engine::GameObject* body = &card->Object();
-    Place(body, {0, 0}, {640, 720});
 
-    engine::Image* title = UiFactory::CreateImage(body, "Title", Color{1, 1, 1, 0}, {}, {560, 90});
-    Place(&title->Object(), {0, -280}, {560, 90});
-    UiFactory::CreateText(&title->Object(), "Label", "Settings", 60.0f, kInk);
+    engine::Image* title =
+        Shape(body, "Title", Color{1, 1, 1, 0}, {0.5f, 0.0f}, {0, 110}, {620, 110}, 0);
+    KeyedLabel(&title->Object(), "Label", "settings", 76, kInk);
 
-    MakeRowLabel(body, "SoundLabel", "Sound", {-120, -150});
-    panel->soundToggle_ = MakeToggle(body, "SoundToggle", {170, -150});
-    MakeRowLabel(body, "VibrationLabel", "Vibration", {-120, -40});
-    panel->vibrationToggle_ = MakeToggle(body, "VibrationToggle", {170, -40});
+    panel->soundToggle_ = MakeRow(body, "Sound", "sound", 250);
+    panel->vibrationToggle_ = MakeRow(body, "Vibration", "vibration", 415);
 
-    panel->instagramLink_ =
-        UiFactory::CreateButton(body, "InstagramLink", "Follow us", {420, 110}, kLink);
-    Place(&panel->instagramLink_->Object(), {0, 100}, {420, 110});
-    panel->instagramLink_->Object().GetComponent<engine::Image>()->cornerRadius = 55.0f;
-    if (auto* label = panel->instagramLink_->Object().GetComponentInChildren<engine::Text>())
-        label->color = Color::White();
+    panel->instagramLink_ = MakeFollowLink(body, linkY, panel->firstInstagramLinkTapReward_);
+    panel->instagramLink_->Object().SetActive(withFollowLink);
 
-    engine::Image* reward = UiFactory::CreateImage(
-        &panel->instagramLink_->Object(), "FirstInstagramLinkTapReward", kReward, {}, {120, 64});
-    reward->cornerRadius = 32.0f;
-    Place(&reward->Object(), {190, -50}, {120, 64});
-    UiFactory::CreateText(&reward->Object(), "Label", "+100", 36.0f, kInk);
-    panel->firstInstagramLinkTapReward_ = &reward->Object();
+    panel->closeButton_ = Pill(body, "SettingsClose", {0, 0}, {360, 120}, kClose, kCloseShadow);
+    panel->closeButton_->Object().Transform().Place({0.5f, 0.0f}, {0, closeY}, {360, 120});
+    KeyedLabel(panel->closeButton_->Object().Find("face"), "Label", "close", 50, Color::White())
+        ->Object()
+        .Transform()
+        .Stretch(30, 0, 30, 0);
+    panel->AddCloseButton(panel->closeButton_);
 
-    panel->closeButton_ = UiFactory::CreateButton(body, "SettingsClose", "Close", {300, 100},
-                                                  Color{0.9f, 0.9f, 0.92f, 1.0f});
-    Place(&panel->closeButton_->Object(), {0, 260}, {300, 100});
-    panel->closeButton_->Object().GetComponent<engine::Image>()->cornerRadius = 50.0f;
-    panel->closeButton_->onClick.AddListener([panel] { panel->Hide(); });
-
-    root->SetActive(false);
+    popUp->SetActive(false);
     return panel;
 }
 
 void SettingsPanel::Show() {
-    view_->SetActive(true);
+    PopUpManager* manager = PopUpManager::Instance();
+    if (manager && manager->Get<PopUpBase>(kPopUpKey) == this) {
+        manager->Open(kPopUpKey);
+        return;
+    }
+    Open();
 }
+
 void SettingsPanel::Hide() {
-    view_->SetActive(false);
+    if (IsShown())
+        Close();
 }
+
 bool SettingsPanel::IsShown() const {
-    return view_->ActiveSelf();
+    return Object().ActiveSelf();
 }
 
 void SettingsPanel::SetInstagramRewardActive(bool isActive) {

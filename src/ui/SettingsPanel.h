@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/Component.h"
+#include <string>
+
+#include "core/PopUpBase.h"
 
 namespace engine {
 class Button;
@@ -11,13 +13,21 @@ namespace qb {
 
 class ToggleMobileUI;
 
-// The settings popup: a dimmed backdrop over a card with the sound and vibration switches, the
-// follow link with its "+100" reward mark, and a close button. Hidden until shown.
-class SettingsPanel : public engine::Component {
+// The settings popup (key SETTINGS): a dimmed backdrop over a card with the sound and vibration
+// switches, the follow link with its reward mark, and a close button. Closed until opened,
+// through the popup manager like the other popups.
+class SettingsPanel : public PopUpBase {
 public:
-    // Builds the whole panel under `parent` (a canvas), hidden.
-    static SettingsPanel* Create(engine::GameObject* parent);
+    static constexpr const char* kPopUpKey = "SETTINGS";
 
+    // Builds the whole popup under `parent` (a canvas or a stretched holder), closed. Without a
+    // follow link the card is built without its row.
+    static SettingsPanel* Create(engine::GameObject* parent, bool withFollowLink = true);
+
+    std::string Key() const override { return kPopUpKey; }
+
+    // Opens and closes through the popup manager when one knows this popup, so its list of open
+    // popups stays true; directly otherwise.
     void Show();
     void Hide();
     bool IsShown() const;
@@ -35,7 +45,6 @@ private:
     engine::Button* instagramLink_ = nullptr;
     engine::GameObject* firstInstagramLinkTapReward_ = nullptr;
     engine::Button* closeButton_ = nullptr;
-    engine::GameObject* view_ = nullptr;
 };
 
 }  // namespace qb

@@ -1,5 +1,8 @@
 #include "ui/SettingsUi.h"
 
+#include <string>
+
+#include "core/PopUpManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -41,19 +44,27 @@ SettingsUi::Built SettingsUi::Build(engine::GameObject* buttonParent,
                                     engine::GameObject* panelParent, float atX, float atY,
                                     Hooks hooks) {
     Built built;
-    built.panel = SettingsPanel::Create(panelParent);
-    engine::GameObject* panelObject = &built.panel->Object();
+    std::string followUrl =
+        hooks.followUrl.empty() ? CoinRewardManager::InstalledFollowUrl() : hooks.followUrl;
+    const bool withLink = CoinRewardManager::IsUsableFollowUrl(followUrl);
 
-    auto* manager = panelObject->AddComponent<SettingsManager>();
+    // The managers sit on a holder that stays active, so they start with the screen (the music
+    // plays, the switches apply) while the popup under it stays closed.
+    engine::GameObject* holder = panelParent->CreateChild(kHolderName);
+    holder->Transform().Stretch();
+    built.panel = SettingsPanel::Create(holder, withLink);
+
+    auto* manager = built.manager = holder->AddComponent<SettingsManager>();
     manager->SetPanel(built.panel);
     manager->SetBgmDefaultOn(std::move(hooks.bgmDefaultOn));
 
-    auto* reward = panelObject->AddComponent<CoinRewardManager>();
+    auto* reward = built.reward = holder->AddComponent<CoinRewardManager>();
     reward->SetPanel(built.panel);
     reward->SetUrlOpener(hooks.urlOpener);
     reward->SetAddCoins(std::move(hooks.addCoins));
-    if (!hooks.followUrl.empty())
-        reward->SetFollowUrl(std::move(hooks.followUrl));
+    reward->SetFollowUrl(std::move(followUrl));
+    if (PopUpManager* popUps = PopUpManager::Instance())
+        popUps->AddPopups({built.panel});
 
     built.button = engine::UiFactory::CreateButton(buttonParent, "btnSettings", "", {96, 96},
                                                    engine::Color::White());

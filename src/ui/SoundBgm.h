@@ -7,8 +7,12 @@
 
 namespace qb {
 
-// The merge mode's music player. It follows the sound model: music fades in over half a second
-// when the model turns On and fades out when it turns anything else.
+class Models;
+
+// The merge mode's music player, made once per game and kept across scenes. It follows the sound
+// model: music fades in over half a second when the model turns On and fades out when it turns
+// anything else. Until the merge mode first copies the switch (NotSelected) it stays silent and
+// leaves the drawing mode's music alone.
 class SoundBgm : public SingletonComponent<SoundBgm> {
 public:
     static constexpr float fadeTime = 0.5f;
@@ -21,6 +25,8 @@ public:
     // Fades out; `isDestory` also removes the player at the end (at once when already faded).
     void Stop(bool isDestory);
     bool Fading() const { return fade_ != Fade::None; }
+    // This player's share of the music channel.
+    float Volume() const;
 
     void Start() override;
     void Update() override;
@@ -30,11 +36,17 @@ protected:
     void SingletonAwake() override;
 
 private:
+    void Connect();
+    void FollowModel();
+
     enum class Fade { None, In, Out };
 
     Fade fade_ = Fade::None;
     float level_ = 0.0f;
     bool destroyAfterFade_ = false;
+    bool started_ = false;  // played at least once
+    SoundState followed_ = SoundState::NotSelected;
+    const Models* registry_ = nullptr;  // the registry whose model is followed; compared only
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -45,9 +45,10 @@ void SoundManager::Play(std::string_view name, int pitchIdx) {
 }
 
 // The model is looked up on every call rather than cached: the player outlives scenes, and a
-// pointer into one scene's registry would outlive it.
+// pointer into one scene's registry would outlive it. Without a registry (the loading scene) the
+// merge mode cannot have opened: silent, and no registry is made just to ask.
 bool SoundManager::SoundOn() {
-    if (!Models::HasModel<ModelSoundActive>())
+    if (!Models::Instance() || !Models::HasModel<ModelSoundActive>())
         return false;
     return Models::GetModel<ModelSoundActive>().ActiveState() == SoundState::On;
 }

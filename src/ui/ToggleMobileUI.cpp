@@ -37,6 +37,10 @@ void ToggleMobileUI::UpdateToggle(float duration) {
     sequence_.Kill();
     const engine::Color colour = value_ ? OnBgColor() : OffBgColor();
     const float x = value_ ? handlePosX_ : -handlePosX_;
+    if (onLabel)
+        onLabel->SetActive(value_);
+    if (offLabel)
+        offLabel->SetActive(!value_);
     if (duration <= 0.0f) {
         // Drawn in the same frame: a panel opened with its switches set must not slide.
         if (backgroundImage)

@@ -22,6 +22,10 @@ public:
 
     engine::Image* backgroundImage = nullptr;
     engine::GameObject* handle = nullptr;
+    // Optional state words: shown on the side the knob leaves free, so the state reads without
+    // the colour.
+    engine::GameObject* onLabel = nullptr;
+    engine::GameObject* offLabel = nullptr;
 
     bool Value() const { return value_; }
     // Sets the value without a notification; drawn at once when started.
