@@ -5,6 +5,7 @@
 #include "app/Driver.h"
 #include "app/DriverError.h"
 #include "app/GameServices.h"
+#include "app/IconEffectCommand.h"
 #include "app/IsoTime.h"
 #include "config/MergeGameConstant.h"
 #include "config/RemoteConfigDataStore.h"
@@ -179,6 +180,7 @@ void GameCommands::Register(Driver& driver) {
         "events", [this](const json& c) { return AnalyticsEvents(services_, CommandFields(c)); });
     driver.RegisterCommand(
         "bus", [this](const json& c) { return BusEvents(services_, CommandFields(c)); });
+    IconEffectCommand::Register(driver);
     driver.RegisterCommand("ads",
                            [this](const json& c) { return SteerAds(services_.Platform(), c); });
     driver.RegisterCommand("notifications", [](const json&) {

@@ -12,7 +12,7 @@
 namespace qb {
 namespace {
 
-constexpr float kIconSize = 96.0f;
+constexpr float kIconSize = 80.0f;
 
 IconEffect* AddEffect(engine::GameObject* canvas, const char* name, const char* sprite) {
     engine::GameObject* holder = canvas->CreateChild(name);

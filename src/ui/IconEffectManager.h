@@ -20,8 +20,9 @@ public:
     // The flights the merge mode asks for.
     static constexpr const char* kMergeCash = "merge_cash";
     static constexpr const char* kMergeCoin = "merge_coin";
-    // Above the screens and popups, below the page turn, the input mask and the ads.
-    static constexpr int kSortOrder = 26000;
+    // Above the screens and popups, below the consent notice, the page turn, the input mask
+    // and the ads.
+    static constexpr int kSortOrder = 25000;
 
     std::vector<IconEffect*> IconEffectManagerList;
 
