@@ -96,6 +96,32 @@ TEST_F(ButtonAnimConnectTest, ReleasedOutsideGoesBackToNormal) {
     EXPECT_EQ(Last(), "Normal");
 }
 
+// A strip behind the button that takes over drags, as a scroll view does.
+class DragStrip : public engine::Component,
+                  public engine::IBeginDragHandler,
+                  public engine::IDragHandler,
+                  public engine::IEndDragHandler {
+public:
+    void OnBeginDrag(engine::PointerEventData&) override { ++begun; }
+    void OnDrag(engine::PointerEventData&) override {}
+    void OnEndDrag(engine::PointerEventData&) override {}
+    int begun = 0;
+};
+
+TEST_F(ButtonAnimConnectTest, ADragTakingThePointerKeepsThePressUntilTheLift) {
+    auto* strip = Canvas()->AddComponent<DragStrip>();
+    Pointer(engine::PointerPhase::Down, kOn);
+    Pointer(engine::PointerPhase::Move, kOn + engine::Vec2{40, 0});
+    ASSERT_EQ(strip->begun, 1);
+    Step(5);
+    EXPECT_TRUE(connect_->isDown);
+    EXPECT_EQ(Last(), "Pressed");
+    Pointer(engine::PointerPhase::Up, kOn + engine::Vec2{40, 0});
+    Step();
+    EXPECT_FALSE(connect_->isDown);
+    EXPECT_EQ(Last(), "Normal");
+}
+
 TEST_F(ButtonAnimConnectTest, WithoutAnimationAPressTriggersNothing) {
     connect_->isAnim = false;
     Pointer(engine::PointerPhase::Down, kOn);
