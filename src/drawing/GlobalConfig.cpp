@@ -1,8 +1,9 @@
 #include "drawing/GlobalConfig.h"
 
 #include <cctype>
-#include <cstdlib>
 #include <optional>
+
+#include "platform/DeviceLocale.h"
 
 namespace qb {
 namespace {
@@ -13,11 +14,7 @@ std::optional<std::string>& Chosen() {
 }
 
 std::string SystemLanguage() {
-    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
-        if (const char* value = std::getenv(var))
-            if (std::string code = GlobalConfig::LanguageOf(value); !code.empty())
-                return code;
-    return "en";
+    return platform::DeviceLocale::Language();
 }
 
 }  // namespace

@@ -5,8 +5,7 @@
 namespace qb {
 
 // The English/Chinese text pairs of the drawing mode and the language test behind them. The
-// language is the one given at start-up (`--lang`), else the system's (LC_ALL, LC_MESSAGES,
-// LANG).
+// language is the one given at start-up (`--lang`), else the system's (platform::DeviceLocale).
 class GlobalConfig {
 public:
     static void SetLanguage(std::string code);
