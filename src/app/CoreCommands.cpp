@@ -1,5 +1,6 @@
 #include "app/CoreCommands.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/AppEvent.h"
@@ -22,6 +23,7 @@ using json = nlohmann::json;
 constexpr const char* kLaterCommands[] = {"state",  "prefs", "store",  "remote",        "wallet",
                                           "events", "bus",   "popups", "notifications", "ads"};
 
+constexpr std::size_t kMaxKeyName = 32;
 constexpr double kMaxSeconds = static_cast<double>(CoreCommands::kMaxFrames) / 60.0;
 
 json PointJson(engine::Vec2 p) {
@@ -36,6 +38,17 @@ engine::PointerPhase ParsePhase(const std::string& phase) {
     if (phase == "up")
         return engine::PointerPhase::Up;
     throw DriverError("field phase must be down, move or up (got \"" + phase + "\")");
+}
+
+// SDL's key names ("l", "escape", "left shift") are short printable ASCII.
+std::string KeyField(const CommandFields& f) {
+    const std::string key = f.String("key");
+    const bool printable =
+        std::all_of(key.begin(), key.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
+    if (key.empty() || key.size() > kMaxKeyName || !printable)
+        throw DriverError("field key must be a key name of 1 to " + std::to_string(kMaxKeyName) +
+                          " printable characters (such as \"l\")");
+    return engine::Keyboard::Normalise(key);
 }
 
 double SecondsField(const CommandFields& f, double fallback, double max) {
@@ -57,6 +70,7 @@ void CoreCommands::Register(Driver& driver) {
     driver.RegisterCommand("find", bind(&CoreCommands::Find));
     driver.RegisterCommand("click", bind(&CoreCommands::Click));
     driver.RegisterCommand("pointer", bind(&CoreCommands::Pointer));
+    driver.RegisterCommand("key", bind(&CoreCommands::Key));
     driver.RegisterCommand("stroke", bind(&CoreCommands::Stroke));
     driver.RegisterCommand("drag", bind(&CoreCommands::Drag));
     driver.RegisterCommand("hold", bind(&CoreCommands::Hold));
@@ -177,6 +191,15 @@ json CoreCommands::Pointer(const json& command) {
     const engine::Vec2 at{static_cast<float>(f.Number("x")), static_cast<float>(f.Number("y"))};
     Press(phase, at);
     return TimeReply();
+}
+
+json CoreCommands::Key(const json& command) {
+    const std::string key = KeyField(CommandFields(command));
+    runner_.GameEngine().Keys().QueueKeyDown(key);
+    runner_.StepFrame();
+    json reply = TimeReply();
+    reply["key"] = key;
+    return reply;
 }
 
 json CoreCommands::Stroke(const json& command) {

@@ -16,7 +16,7 @@ class Driver;
 class GameRunner;
 class ObjectDescriber;
 
-// The driver commands the application itself provides: time, scene queries, pointer input,
+// The driver commands the application itself provides: time, scene queries, pointer and key input,
 // screenshots, the clock, the log, application events and quit. Commands of game parts that
 // are not built yet answer "not available" until their owners register them.
 class CoreCommands {
@@ -35,6 +35,8 @@ private:
     json Find(const json& command);
     json Click(const json& command);
     json Pointer(const json& command);
+    // A key press (the window's keyboard), delivered in the next frame.
+    json Key(const json& command);
     json Stroke(const json& command);
     json Drag(const json& command);
     json Hold(const json& command);

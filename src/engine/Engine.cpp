@@ -359,6 +359,7 @@ void Engine::Step(float deltaTime) {
 
     RunLayout();
     events_->ProcessQueued();
+    keys_.ProcessQueued();
     RunUpdates();
     routines_.Tick(time_.time, time_.frame);
     mainThread_.Drain();

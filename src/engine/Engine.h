@@ -8,6 +8,7 @@
 
 #include "engine/FrameTime.h"
 #include "engine/GameObject.h"
+#include "engine/Keyboard.h"
 #include "engine/MainThreadDispatcher.h"
 #include "engine/PrefabLibrary.h"
 #include "engine/Random.h"
@@ -25,8 +26,8 @@ class LayoutSystem;
 class AudioSystem;
 class Renderer;
 
-// The world: scenes and objects, the frame loop, engine time, routines, tweens, pointer events,
-// random numbers, the wall clock, resources and audio. One engine is current at a time.
+// The world: scenes and objects, the frame loop, engine time, routines, tweens, pointer and key
+// events, random numbers, the wall clock, resources and audio. One engine is current at a time.
 //
 // A frame: events -> updates (creation order) -> routines, main-thread work and scene loads ->
 // tweens -> deferred destroys -> layout. Drawing is the renderer's job, on demand.
@@ -104,6 +105,7 @@ public:
     PrefabLibrary& Prefabs() { return prefabs_; }
     TweenManager& Tweens() { return *tweens_; }
     EventSystem& Events() { return *events_; }
+    Keyboard& Keys() { return keys_; }
     LayoutSystem& Layout() { return *layout_; }
     AudioSystem& Audio() { return *audio_; }
     Random& Rng() { return random_; }
@@ -140,6 +142,7 @@ private:
     PrefabLibrary prefabs_;
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<EventSystem> events_;
+    Keyboard keys_;
     std::unique_ptr<LayoutSystem> layout_;
     std::unique_ptr<AudioSystem> audio_;
     Renderer* renderer_ = nullptr;

@@ -33,7 +33,9 @@ LocalizeDataAsset& LocalizerData::Data() {
 }
 
 void LocalizerData::Update() {
-    // The development key L has no keyboard path in this engine yet; see CycleLangKind.
+    // A development aid: L walks the keyed texts through the language indices.
+    if (engine::Engine::Current().Keys().GetKeyDown(kCycleKey))
+        Localizer::CycleLangKind();
 }
 
 }  // namespace qb

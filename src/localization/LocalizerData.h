@@ -12,6 +12,7 @@ namespace qb {
 class LocalizerData : public SingletonComponent<LocalizerData> {
 public:
     static constexpr const char* kAssetName = "LocalizeDataAsset";
+    static constexpr const char* kCycleKey = "l";
 
     // The instance, made on a new object when the scene has none.
     static LocalizerData& GetOrCreate();

@@ -48,6 +48,11 @@ void SdlWindow::HandleEvent(const SDL_Event& event, Engine& engine, const Render
             if (window_ && event.window.windowID == SDL_GetWindowID(window_.get()))
                 HandleWindowEvent(event.window, engine);
             return;
+        case SDL_KEYDOWN:
+            // A held key repeats; only the first press counts, as on a phone's key.
+            if (!event.key.repeat)
+                engine.Keys().QueueKeyDown(SDL_GetKeyName(event.key.keysym.sym));
+            return;
         default:
             break;
     }

@@ -14,7 +14,8 @@ namespace engine {
 
 // The SDL desktop window. The left mouse button and the first finger on a touch screen act as
 // the one pointer; every mouse motion is a Move so hover enter and exit work without a press.
-// Touch-synthesised mouse events are ignored so a tap is not delivered twice.
+// Touch-synthesised mouse events are ignored so a tap is not delivered twice. Key presses go
+// to the engine's keyboard by SDL's key name ("L" arrives as "l").
 class SdlWindow final : public Window {
 public:
     static std::unique_ptr<SdlWindow> Open(const std::string& title, int width, int height);
