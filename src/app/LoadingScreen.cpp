@@ -8,7 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "localization/KeyTextLocalizer.h"
+#include "localization/LocalizationText.h"
+#include "localization/LocalizedLabel.h"
 
 namespace app {
 namespace {
@@ -59,7 +60,10 @@ engine::Button* AddStartButton(engine::GameObject* root) {
     engine::Text* label = engine::UiFactory::CreateText(&face->Object(), "Label", "Start", 76,
                                                         engine::Color::White());
     label->bold = true;
-    label->Object().AddComponent<qb::KeyTextLocalizer>()->SetKey("start");
+    label->Object().Transform().Stretch(40, 0, 40, 0);
+    label->wrap = false;
+    using qb::LocalizationText::PLAY;
+    qb::LocalizedLabel::KeyedOrChinese(*label, "start", PLAY::EN(), PLAY::CN());
     auto* button = container->AddComponent<engine::Button>();
     button->targetGraphic = face;
     return button;
@@ -76,16 +80,19 @@ engine::GameObject* LoadingScreen::Build(const char* nextScene, float adInitTime
     backdrop->Transform().Stretch();
     backdrop->AddComponent<BootBackdrop>();
 
-    AddLabel(root, "title", "Quillbrook", 640, 200, 150, kInk, true);
-    AddLabel(root, "subtitle", "Draw the missing piece, merge the rest", 870, 80, 44, kSoftInk,
-             false);
+    using namespace qb::LocalizationText;
+    engine::Text* title = AddLabel(root, "title", "Quillbrook", 640, 200, 150, kInk, true);
+    qb::LocalizedLabel::Pair(*title, QUILLBROOK::EN(), QUILLBROOK::CN());
+    engine::Text* subtitle = AddLabel(root, "subtitle", "Draw the missing piece, merge the rest",
+                                      870, 80, 44, kSoftInk, false);
+    qb::LocalizedLabel::Keyed(*subtitle, "tagline");
     AddLabel(root, "version", "v" QB_VERSION, 1800, 60, 32, kSoftInk.WithAlpha(0.6f), false);
 
     engine::Image* fill = nullptr;
     engine::GameObject* bar = AddProgressBar(root, fill);
     engine::Text* loading =
         AddLabel(root, "loadingText", "Loading…", 1410, 70, 40, kSoftInk, false);
-    loading->Object().AddComponent<qb::KeyTextLocalizer>()->SetKey("loading");
+    qb::LocalizedLabel::KeyedOrChinese(*loading, "loading", LOADING::EN(), LOADING::CN());
     engine::Button* start = AddStartButton(root);
 
     auto* script = root->AddComponent<qb::LoadSceneScript>();

@@ -20,6 +20,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "localization/LocalizationText.h"
+#include "localization/LocalizedLabel.h"
 
 namespace app {
 namespace {
@@ -89,6 +91,8 @@ void AddTopBar(engine::GameObject* root, Parts& parts) {
     qb::StageManager* m = parts.manager;
     engine::Text* day = Label(root, "dayText", "", 76, kInk);
     day->Object().Transform().Place({0, 0}, {540, 100}, {460, 110});
+    // The controller writes the label (Day 12, or 第12天 on a Chinese device).
+    qb::LocalizedLabel::ChineseFont(*day);
     m->_dayText = day;
 
     engine::Image* pill = engine::UiFactory::CreateImage(root, "coinCounter", kPill);
@@ -136,11 +140,14 @@ void AddPresentBar(engine::GameObject* root, Parts& parts) {
 
 void AddHint(engine::GameObject* root, Parts& parts) {
     engine::Button* button =
-        PillButton(root, "btnHint", {915, kToolRowY}, {230, 130}, kHint, kHintShadow);
+        PillButton(root, "btnHint", {905, kToolRowY}, {270, 130}, kHint, kHintShadow);
     engine::GameObject* face = button->Object().Find("face");
     Icon(face, "bulb", "sprites/drawing/bulb", {0, 0.5f}, {58, 0}, {76, 76});
     engine::Text* label = Label(face, "Label", "Hint", 50, kInk);
     label->Object().Transform().Stretch(96, 0, 14, 0);
+    label->wrap = false;
+    using qb::LocalizationText::HINT;
+    qb::LocalizedLabel::KeyedOrChinese(*label, "hint", HINT::EN(), HINT::CN());
     auto* hint = button->Object().AddComponent<qb::HintBtn>();
     hint->_btnHint = button;
     parts.manager->_btnHint = hint;
@@ -170,6 +177,8 @@ void AddNextButtons(engine::GameObject* root, Parts& parts) {
     engine::GameObject* face = next->Object().Find("face");
     engine::Text* label = Label(face, "Label", "Next", 64, engine::Color::White());
     label->Object().Transform().Stretch(36, 0, 190, 0);
+    label->wrap = false;
+    qb::LocalizedLabel::Keyed(*label, "next");
     Icon(face, "coinIcon", "sprites/drawing/coin", {1, 0.5f}, {-150, 0}, {56, 56});
     engine::Text* add = Label(face, "addCoinText", "+ 10", 44, engine::Color::White());
     add->Object().Transform().Place({1, 0.5f}, {-72, 0}, {100, 80});

@@ -65,8 +65,10 @@ void LocalizeDataAsset::Localize(engine::Text& text, const std::string& key) {
 void LocalizeDataAsset::TextSetting(engine::Text& text) const {
     if (Localizer::LangKind() == 0)
         return;
-    // The engine's text draws every script with one font stack; the index's font name is kept
-    // in the asset for when texts can choose theirs. The sizing still follows the table.
+    // Translations run longer than the authored English: the text may shrink from its authored
+    // size (its largest) down to at most 24 so it stays inside its box.
+    if (std::string font = GetFont(); !font.empty())
+        text.font = std::move(font);
     text.minSize = std::min(text.minSize, kLocalizedMinSize);
     text.autoSize = true;
 }

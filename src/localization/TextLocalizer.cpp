@@ -7,8 +7,13 @@
 namespace qb {
 
 void TextLocalizer::Start() {
-    if (auto* text = Object().GetComponent<engine::Text>())
-        text->text = Localizer::IsDeviceChinese() ? TextCN : TextEN;
+    auto* text = Object().GetComponent<engine::Text>();
+    if (!text)
+        return;
+    const bool chinese = Localizer::IsDeviceChinese();
+    text->text = chinese ? TextCN : TextEN;
+    if (chinese)
+        text->font = _fontAssetCN;
 }
 
 }  // namespace qb

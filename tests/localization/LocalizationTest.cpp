@@ -57,6 +57,7 @@ TEST_F(Localization, SpanishUsesTableTwoAndFontTwo) {
     text->minSize = 30.0f;
     data.Localize(*text, "hint");
     EXPECT_EQ(text->text, "Pista");
+    EXPECT_EQ(text->font, data.fonts.at(2));
     EXPECT_TRUE(text->autoSize);
     EXPECT_EQ(text->minSize, 24.0f);
 }
@@ -66,6 +67,7 @@ TEST_F(Localization, TheDefaultTableLeavesTheTextAsAuthored) {
     text->minSize = 30.0f;
     qb::Localizer::Data().Localize(*text, "hint");
     EXPECT_EQ(text->text, "Hint");
+    EXPECT_TRUE(text->font.empty());
     EXPECT_FALSE(text->autoSize);
     EXPECT_EQ(text->minSize, 30.0f);
 }

@@ -7,19 +7,91 @@
 
 namespace {
 
+constexpr const char* kStartLabel = "LoadSceneScript/buttonStart/face/Label";
+
+std::string TextAt(testkit::DriverSession& game, const std::string& path) {
+    return game.SendOk({{"cmd", "text"}, {"path", path}})["text"];
+}
+
 // The binary's loading screen in the language given on the command line.
 std::string StartLabel(const char* lang) {
     testkit::TempDirectory dir;
     testkit::DriverSession game(dir.Path(), {"--lang", lang});
     game.SendOk({{"cmd", "step"}, {"frames", 300}});
-    return game.SendOk(
-        {{"cmd", "text"}, {"path", "LoadSceneScript/buttonStart/face/Label"}})["text"];
+    return TextAt(game, kStartLabel);
 }
 
 TEST(LocalizedBinary, TheStartButtonFollowsTheLanguageOfTheCommandLine) {
     EXPECT_EQ(StartLabel("es"), "Empezar");
     EXPECT_EQ(StartLabel("fr"), "Commencer");
     EXPECT_EQ(StartLabel("ja"), "Start");
+    EXPECT_EQ(StartLabel("zh"), "玩");  // the fixed pair, not the (English) default table
+}
+
+struct ScreenCase {
+    const char* lang;
+    const char* title;
+    const char* subtitle;
+    const char* hint;
+    const char* next;
+    const char* day;
+};
+
+class LocalizedScreens : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(LocalizedScreens, LoadingAndStageScreenTexts) {
+    const ScreenCase& c = GetParam();
+    testkit::TempDirectory dir;
+    testkit::DriverSession game(dir.Path(), {"--lang", c.lang});
+    game.SendOk({{"cmd", "step"}, {"seconds", 4}});
+    EXPECT_EQ(TextAt(game, "LoadSceneScript/title"), c.title);
+    EXPECT_EQ(TextAt(game, "LoadSceneScript/subtitle"), c.subtitle);
+    game.SendOk({{"cmd", "click"}, {"name", "buttonStart"}});
+    game.SendOk({{"cmd", "step"}, {"seconds", 1}});
+    EXPECT_EQ(TextAt(game, "StageManager/btnHint/face/Label"), c.hint);
+    EXPECT_EQ(TextAt(game, "StageManager/btnNext/face/Label"), c.next);
+    EXPECT_EQ(TextAt(game, "StageManager/dayText"), c.day);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LocalizedScreens,
+    ::testing::Values(ScreenCase{"en", "Quillbrook", "Draw the missing piece, merge the rest",
+                                 "Hint", "Next", "Day 1"},
+                      ScreenCase{"es", "Quillbrook", "Dibuja lo que falta, combina el resto",
+                                 "Pista", "Siguiente", "Day 1"},
+                      ScreenCase{"ru", "Quillbrook", "Дорисуй недостающее, объедини остальное",
+                                 "Подсказка", "Далее", "Day 1"},
+                      ScreenCase{"zh", "羽毛笔小溪", "Draw the missing piece, merge the rest",
+                                 "提示", "Next", "第1天"}),
+    [](const auto& info) { return std::string(info.param.lang); });
+
+TEST(LocalizedBinary, TheKeyCommandPressesTheDebugKey) {
+    testkit::TempDirectory dir;
+    testkit::DriverSession game(dir.Path(), {"--lang", "en"});
+    game.SendOk({{"cmd", "step"}, {"frames", 300}});
+    ASSERT_EQ(TextAt(game, kStartLabel), "Start");
+    const auto reply = game.SendOk({{"cmd", "key"}, {"key", "L"}});
+    EXPECT_EQ(reply["key"], "l");
+    game.SendOk({{"cmd", "key"}, {"key", "l"}});
+    game.SendOk({{"cmd", "step"}});
+    EXPECT_EQ(TextAt(game, kStartLabel), "Empezar");  // index 2 after two presses
+    EXPECT_TRUE(game.LogHas("Localizer.LangKind 2"));
+}
+
+TEST(LocalizedBinary, TheKeyCommandRefusesWhatNamesNoKey) {
+    testkit::TempDirectory dir;
+    testkit::DriverSession game(dir.Path());
+    for (const nlohmann::json& command :
+         {nlohmann::json{{"cmd", "key"}}, nlohmann::json{{"cmd", "key"}, {"key", ""}},
+          nlohmann::json{{"cmd", "key"}, {"key", 7}},
+          nlohmann::json{{"cmd", "key"}, {"key", std::string(33, 'a')}},
+          nlohmann::json{{"cmd", "key"}, {"key", "l\n"}}}) {
+        const auto reply = game.Send(command);
+        EXPECT_EQ(reply["ok"], false) << command.dump();
+        EXPECT_EQ(reply["error"].get<std::string>().rfind("key: ", 0), 0u) << reply.dump();
+    }
+    const auto frame = game.SendOk({{"cmd", "step"}, {"frames", 0}})["frame"];
+    EXPECT_EQ(frame, 0);  // a refused press ran no frame
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "localization/Localizer.h"
 #include "localization/TelopLocalization.h"
+#include "localization/TextFontLocalizer.h"
 #include "localization/TextLocalizer.h"
 
 namespace {
@@ -18,6 +19,7 @@ struct PairCase {
     const char* text;   // the TextLocalizer's text
     const char* telop;  // the caption's first picture
     const char* after;  // its second picture
+    const char* font;   // the font both text components switch to
 };
 
 class PairComponents : public ::testing::TestWithParam<PairCase> {
@@ -45,6 +47,9 @@ TEST_P(PairComponents, TheDeviceLanguagePicksTheForm) {
     auto* afterObject = engine_->CreateObject("after");
     auto* after = afterObject->AddComponent<engine::Image>();
     after->sprite = "telop/en_after";
+    engine::GameObject* dayLabel = engine_->CreateObject("dayLabel");
+    auto* day = dayLabel->AddComponent<engine::Text>();
+    dayLabel->AddComponent<qb::TextFontLocalizer>();
     auto* localization = caption->AddComponent<qb::TelopLocalization>();
     localization->_telop = telop;
     localization->_telopAfter = after;
@@ -55,12 +60,15 @@ TEST_P(PairComponents, TheDeviceLanguagePicksTheForm) {
     EXPECT_EQ(text->text, GetParam().text);
     EXPECT_EQ(telop->sprite, GetParam().telop);
     EXPECT_EQ(after->sprite, GetParam().after);
+    EXPECT_EQ(text->font, GetParam().font);
+    EXPECT_EQ(day->font, GetParam().font);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PairComponents,
-                         ::testing::Values(PairCase{"en", "Hint", "telop/en", "telop/en_after"},
-                                           PairCase{"es", "Hint", "telop/en", "telop/en_after"},
-                                           PairCase{"ja", "Hint", "telop/jp", "telop/en_after"},
-                                           PairCase{"zh", "提示", "telop/cn", "telop/cn_after"}));
+                         ::testing::Values(PairCase{"en", "Hint", "telop/en", "telop/en_after", ""},
+                                           PairCase{"es", "Hint", "telop/en", "telop/en_after", ""},
+                                           PairCase{"ja", "Hint", "telop/jp", "telop/en_after", ""},
+                                           PairCase{"zh", "提示", "telop/cn", "telop/cn_after",
+                                                    "WenQuanYiMicroHei"}));
 
 }  // namespace

@@ -49,6 +49,7 @@ struct TextDraw {
 
 // A texture the renderer owns (a captured screen), named by id.
 using TextureId = std::uint32_t;
+    std::string_view font{};  // a font family name; empty: the default family
 
 struct GeometryVertex {
     Vec2 position{};  // screen (reference pixels)

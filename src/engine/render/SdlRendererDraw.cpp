@@ -206,12 +206,13 @@ void SdlRenderer::DrawText(const TextDraw& draw) {
     int size = std::max(1, Round(draw.fontSize * s));
     if (draw.autoSize) {
         int minSize = std::max(1, Round(draw.minSize * s));
-        size = Text().FitSize(draw.text, size, minSize, draw.bold, draw.wrap, {box.w, box.h});
+        size = Text().FitSize(draw.text, size, minSize, draw.bold, draw.wrap, {box.w, box.h},
+                              draw.font);
     }
     int outlinePx =
         (outline.a > 0 && draw.outlineWidth > 0) ? std::max(1, Round(draw.outlineWidth * s)) : 0;
-    const TextRenderer::Texture* tex =
-        Text().Render(draw.text, size, draw.bold, draw.wrap ? box.w : 0.0f, draw.alignH, outlinePx);
+    const TextRenderer::Texture* tex = Text().Render(
+        draw.text, size, draw.bold, draw.wrap ? box.w : 0.0f, draw.alignH, outlinePx, draw.font);
     if (!tex)
         return;
     float w = static_cast<float>(tex->width), h = static_cast<float>(tex->height);

@@ -32,16 +32,18 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, FontSet& fonts)
       fits_(kFitBudget),
       textures_(kTextureBudget) {}
 
-std::string TextRenderer::Key(std::string_view text, int pixelSize, bool bold, float maxWidth) {
+std::string TextRenderer::Key(std::string_view text, int pixelSize, bool bold,
+                              std::string_view font, float maxWidth) {
     char head[64];
     std::snprintf(head, sizeof head, "%d|%d|%.2f|", pixelSize, bold ? 1 : 0,
                   static_cast<double>(std::max(maxWidth, 0.0f)));
-    return head + std::string(text);
+    // A font name holds no '|', so the key stays unambiguous.
+    return head + std::string(font) + "|" + std::string(text);
 }
 
-float TextRenderer::Width(std::string_view text, int pixelSize, bool bold) {
+float TextRenderer::Width(std::string_view text, int pixelSize, bool bold, std::string_view font) {
     float w = 0;
-    for (const auto& run : fonts_.Runs(text, pixelSize, bold, 0)) {
+    for (const auto& run : fonts_.Runs(text, pixelSize, bold, 0, font)) {
         std::string s(run.text);
         int rw = 0, rh = 0;
         if (TTF_SizeUTF8(run.font, s.c_str(), &rw, &rh) == 0)
@@ -50,33 +52,34 @@ float TextRenderer::Width(std::string_view text, int pixelSize, bool bold) {
     return w;
 }
 
-TextRenderer::Line TextRenderer::MeasureLine(std::string_view text, int pixelSize, bool bold) {
+TextRenderer::Line TextRenderer::MeasureLine(std::string_view text, int pixelSize, bool bold,
+                                             std::string_view font) {
     Line line{std::string(text), 0, 0, 0};
-    TTF_Font* primary = fonts_.Primary(pixelSize, bold, 0);
+    TTF_Font* primary = fonts_.Primary(pixelSize, bold, 0, font);
     if (!primary)
         return line;
     int ascent = TTF_FontAscent(primary);
     int descent = -TTF_FontDescent(primary);
-    for (const auto& run : fonts_.Runs(text, pixelSize, bold, 0)) {
+    for (const auto& run : fonts_.Runs(text, pixelSize, bold, 0, font)) {
         ascent = std::max(ascent, TTF_FontAscent(run.font));
         descent = std::max(descent, -TTF_FontDescent(run.font));
     }
-    line.width = Width(text, pixelSize, bold);
+    line.width = Width(text, pixelSize, bold, font);
     line.ascent = ascent;
     line.height = std::max(TTF_FontLineSkip(primary), ascent + descent);
     return line;
 }
 
 const TextRenderer::Block& TextRenderer::Layout(std::string_view text, int pixelSize, bool bold,
-                                                float maxWidth) {
-    std::string key = Key(text, pixelSize, bold, maxWidth);
+                                                float maxWidth, std::string_view font) {
+    std::string key = Key(text, pixelSize, bold, font, maxWidth);
     if (const Block* hit = layouts_.Find(key))
         return *hit;
     Block block;
     if (fonts_.Usable()) {
-        auto measure = [&](std::string_view s) { return Width(s, pixelSize, bold); };
+        auto measure = [&](std::string_view s) { return Width(s, pixelSize, bold, font); };
         for (const auto& l : TextLayout::Break(text, maxWidth, measure)) {
-            Line line = MeasureLine(text.substr(l.begin, l.end - l.begin), pixelSize, bold);
+            Line line = MeasureLine(text.substr(l.begin, l.end - l.begin), pixelSize, bold, font);
             block.size.x = std::max(block.size.x, line.width);
             block.size.y += static_cast<float>(line.height);
             block.lines.push_back(std::move(line));
@@ -86,16 +89,16 @@ const TextRenderer::Block& TextRenderer::Layout(std::string_view text, int pixel
 }
 
 int TextRenderer::FitSize(std::string_view text, int maxSize, int minSize, bool bold, bool wrap,
-                          Vec2 box) {
+                          Vec2 box, std::string_view font) {
     minSize = std::max(1, std::min(minSize, maxSize));
     char head[96];
     std::snprintf(head, sizeof head, "%d|%d|%d|%d|%.1f|%.1f|", maxSize, minSize, bold ? 1 : 0,
                   wrap ? 1 : 0, static_cast<double>(box.x), static_cast<double>(box.y));
-    std::string key = head + std::string(text);
+    std::string key = head + std::string(font) + "|" + std::string(text);
     if (const int* hit = fits_.Find(key))
         return *hit;
     auto fits = [&](int size) {
-        const Block& b = Layout(text, size, bold, wrap ? box.x : 0.0f);
+        const Block& b = Layout(text, size, bold, wrap ? box.x : 0.0f, font);
         return b.size.x <= box.x + 0.5f && b.size.y <= box.y + 0.5f;
     };
     // Text size grows with the font size, so the largest fitting size is a binary search.
@@ -113,8 +116,9 @@ int TextRenderer::FitSize(std::string_view text, int maxSize, int minSize, bool 
     return best;
 }
 
-SurfacePtr TextRenderer::Compose(const Block& block, int pixelSize, bool bold, TextAlignH align,
-                                 int outlinePx, bool outlineLayer) {
+SurfacePtr TextRenderer::Compose(const Block& block, int pixelSize, bool bold,
+                                 std::string_view font, TextAlignH align, int outlinePx,
+                                 bool outlineLayer) {
     int w = static_cast<int>(std::ceil(block.size.x));
     int h = static_cast<int>(std::ceil(block.size.y));
     int pad = outlineLayer ? outlinePx : 0;
@@ -128,8 +132,8 @@ SurfacePtr TextRenderer::Compose(const Block& block, int pixelSize, bool bold, T
         int x = align == TextAlignH::Left     ? 0
                 : align == TextAlignH::Center ? static_cast<int>(std::floor(slack * 0.5f))
                                               : static_cast<int>(slack);
-        auto fillRuns = fonts_.Runs(line.text, pixelSize, bold, 0);
-        auto outlineRuns = outlineLayer ? fonts_.Runs(line.text, pixelSize, bold, outlinePx)
+        auto fillRuns = fonts_.Runs(line.text, pixelSize, bold, 0, font);
+        auto outlineRuns = outlineLayer ? fonts_.Runs(line.text, pixelSize, bold, outlinePx, font)
                                         : decltype(fillRuns){};
         for (std::size_t i = 0; i < fillRuns.size(); ++i) {
             std::string s(fillRuns[i].text);
@@ -160,18 +164,19 @@ SurfacePtr TextRenderer::Compose(const Block& block, int pixelSize, bool bold, T
 }
 
 const TextRenderer::Texture* TextRenderer::Render(std::string_view text, int pixelSize, bool bold,
-                                                  float maxWidth, TextAlignH align, int outlinePx) {
+                                                  float maxWidth, TextAlignH align, int outlinePx,
+                                                  std::string_view font) {
     if (text.empty() || !fonts_.Usable())
         return nullptr;
-    std::string key = Key(text, pixelSize, bold, maxWidth);
+    std::string key = Key(text, pixelSize, bold, font, maxWidth);
     key.insert(0, std::to_string(static_cast<int>(align)) + "|" + std::to_string(outlinePx) + "|");
     if (const Texture* hit = textures_.Find(key))
         return hit;
-    const Block& block = Layout(text, pixelSize, bold, maxWidth);
+    const Block& block = Layout(text, pixelSize, bold, maxWidth, font);
     if (block.size.x <= 0 || block.size.y <= 0)
         return nullptr;
     Texture tex;
-    SurfacePtr fill = Compose(block, pixelSize, bold, align, outlinePx, false);
+    SurfacePtr fill = Compose(block, pixelSize, bold, font, align, outlinePx, false);
     if (!fill)
         return nullptr;
     tex.width = fill->w;
@@ -184,7 +189,7 @@ const TextRenderer::Texture* TextRenderer::Render(std::string_view text, int pix
     SDL_SetTextureBlendMode(tex.fill.get(), SDL_BLENDMODE_BLEND);
     std::size_t bytes = static_cast<std::size_t>(fill->w) * fill->h * 4;
     if (outlinePx > 0) {
-        if (SurfacePtr ring = Compose(block, pixelSize, bold, align, outlinePx, true)) {
+        if (SurfacePtr ring = Compose(block, pixelSize, bold, font, align, outlinePx, true)) {
             tex.outline.reset(SDL_CreateTextureFromSurface(renderer_, ring.get()));
             if (tex.outline)
                 SDL_SetTextureBlendMode(tex.outline.get(), SDL_BLENDMODE_BLEND);

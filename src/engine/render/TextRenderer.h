@@ -37,22 +37,26 @@ public:
 
     TextRenderer(SDL_Renderer* renderer, FontSet& fonts);
 
+    // `font` is a family name of the FontSet (empty: the default family).
     // Lines of the text at this pixel size, wrapped at maxWidth (<= 0: no wrap).
-    const Block& Layout(std::string_view text, int pixelSize, bool bold, float maxWidth);
+    const Block& Layout(std::string_view text, int pixelSize, bool bold, float maxWidth,
+                        std::string_view font = {});
     // Largest size in [minSize, maxSize] whose layout fits `box` (minSize when none does).
-    int FitSize(std::string_view text, int maxSize, int minSize, bool bold, bool wrap, Vec2 box);
+    int FitSize(std::string_view text, int maxSize, int minSize, bool bold, bool wrap, Vec2 box,
+                std::string_view font = {});
     // The rasterised block; nullptr for empty text or when no font is usable.
     const Texture* Render(std::string_view text, int pixelSize, bool bold, float maxWidth,
-                          TextAlignH align, int outlinePx);
+                          TextAlignH align, int outlinePx, std::string_view font = {});
 
     std::size_t CachedTextures() const { return textures_.Size(); }
 
 private:
-    Line MeasureLine(std::string_view text, int pixelSize, bool bold);
-    float Width(std::string_view text, int pixelSize, bool bold);
-    SurfacePtr Compose(const Block& block, int pixelSize, bool bold, TextAlignH align,
-                       int outlinePx, bool outlineLayer);
-    static std::string Key(std::string_view text, int pixelSize, bool bold, float maxWidth);
+    Line MeasureLine(std::string_view text, int pixelSize, bool bold, std::string_view font);
+    float Width(std::string_view text, int pixelSize, bool bold, std::string_view font);
+    SurfacePtr Compose(const Block& block, int pixelSize, bool bold, std::string_view font,
+                       TextAlignH align, int outlinePx, bool outlineLayer);
+    static std::string Key(std::string_view text, int pixelSize, bool bold, std::string_view font,
+                           float maxWidth);
 
     SDL_Renderer* renderer_;
     FontSet& fonts_;

@@ -26,6 +26,7 @@ void Text::OnRender(RenderContext& ctx) {
     draw.autoSize = autoSize;
     draw.minSize = minSize * scale;
     draw.bold = bold;
+    draw.font = font;
     draw.rotation = t.rotation;
     draw.outline = outlineColor;
     draw.outlineWidth = outlineWidth * scale;

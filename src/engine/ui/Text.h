@@ -22,6 +22,9 @@ public:
     TextAlignH alignH = TextAlignH::Center;
     TextAlignV alignV = TextAlignV::Middle;
     bool bold = false;
+    // A font family name the renderer knows ("DejaVuSans", "WenQuanYiMicroHei", …); empty is
+    // the default. Characters the family lacks still draw with a font that has them.
+    std::string font;
     bool wrap = true;
     Color outlineColor = Color::Clear();
     float outlineWidth = 0.0f;

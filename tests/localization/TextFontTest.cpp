@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/render/FontSet.h"
+#include "engine/render/SdlSubsystems.h"
+#include "localization/LocalizationText.h"
+#include "localization/LocalizeDataAsset.h"
+#include "localization/Localizer.h"
+#include "localization/TextFontLocalizer.h"
+
+namespace {
+
+std::string CodePoints(const std::vector<char32_t>& cps) {
+    std::string out;
+    for (char32_t cp : cps)
+        out += "U+" + std::to_string(static_cast<unsigned>(cp)) + " ";
+    return out;
+}
+
+// The renderer's font families over the installed fonts, and the authored tables.
+class TextFonts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(libs_.Ok());
+        fonts_ = std::make_unique<engine::FontSet>(
+            engine::FontSet::DefaultSearchDirs(QB_SOURCE_DIR "/assets"));
+        ASSERT_TRUE(fonts_->Usable());
+        ASSERT_TRUE(fonts_->HasFallback());
+        engine_ = std::make_unique<engine::Engine>(
+            engine::Engine::Config{.seed = 1, .assetsRoot = QB_SOURCE_DIR "/assets"});
+        qb::Localizer::SetDeviceLanguage("en");
+    }
+    void TearDown() override {
+        engine_.reset();
+        fonts_.reset();
+    }
+    engine::SdlSubsystems libs_{false};
+    std::unique_ptr<engine::FontSet> fonts_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+TEST_F(TextFonts, EveryIndexNamesAnInstalledFamily) {
+    const auto& data = qb::Localizer::Data();
+    ASSERT_EQ(data.fonts.size(), 11u);
+    for (const std::string& family : data.fonts) {
+        EXPECT_TRUE(engine::FontSet::IsKnownFamily(family)) << family;
+        for (bool bold : {false, true}) {
+            const auto file = fonts_->FaceFile(family, bold);
+            EXPECT_TRUE(std::filesystem::is_regular_file(file)) << family << " -> " << file;
+        }
+    }
+    EXPECT_EQ(fonts_->FaceFile(qb::TextFontLocalizer::kDefaultFontCN, false).filename(),
+              "wqy-microhei.ttc");
+}
+
+// Every text of every table draws in its index's font without a missing-glyph box, and so do
+// both forms of the fixed pairs in the fonts they switch to.
+TEST_F(TextFonts, NoTextMissesAGlyph) {
+    auto& data = qb::Localizer::Data();
+    for (int index = 0; index < static_cast<int>(data.localize.size()); ++index)
+        for (const auto& [key, value] : data.localize[static_cast<std::size_t>(index)].GetTable())
+            EXPECT_TRUE(fonts_->Missing(data.Localize(key, index), data.GetFont(index)).empty())
+                << "table " << index << " key " << key << ": "
+                << CodePoints(fonts_->Missing(value, data.GetFont(index)));
+    using namespace qb::LocalizationText;
+    const std::pair<std::string, std::string> pairs[] = {
+        {DAY::EN(12), DAY::CN(12)},
+        {SKIN_PEN::EN(), SKIN_PEN::CN()},
+        {ALBUM::EN(), ALBUM::CN()},
+        {LOADING::EN(), LOADING::CN()},
+        {FOLLOW_US::EN(), FOLLOW_US::CN()},
+        {OUR_OTHER_GAMES::EN(), OUR_OTHER_GAMES::CN()},
+        {PLAY_FOR_FREE::EN(), PLAY_FOR_FREE::CN()},
+        {PRIVACY_POLICY::EN(), PRIVACY_POLICY::CN()},
+        {PLAY::EN(), PLAY::CN()},
+        {QUILLBROOK::EN(), QUILLBROOK::CN()},
+        {HINT::EN(), HINT::CN()},
+        {GIFT::EN(), GIFT::CN()},
+        {NEW_PEN::EN(), NEW_PEN::CN()},
+        {GET::EN(), GET::CN()}};
+    for (const auto& [en, cn] : pairs) {
+        EXPECT_TRUE(fonts_->Missing(en).empty()) << en;
+        EXPECT_TRUE(fonts_->Missing(cn, qb::TextFontLocalizer::kDefaultFontCN).empty()) << cn;
+    }
+}
+
+TEST_F(TextFonts, CharactersAFamilyLacksDrawWithAFaceThatHasThem) {
+    // Latin in the Latin family's face, the Chinese characters in WenQuanYi.
+    const auto runs = fonts_->Runs("Pista \u63d0\u793a", 40, false, 0, "DejaVuSans-Latin");
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].text, "Pista ");
+    EXPECT_NE(runs[0].font, runs[1].font);
+    EXPECT_TRUE(fonts_->Missing("Pista \u63d0\u793a", "DejaVuSans-Latin").empty());
+    // In the Chinese family, digits and Latin come from WenQuanYi itself: one run.
+    EXPECT_EQ(fonts_->Runs("\u7b2c12\u5929", 40, false, 0, "WenQuanYiMicroHei").size(), 1u);
+    // A glyph no installed font has is reported, not hidden.
+    EXPECT_EQ(fonts_->Missing("a\U0001FAE8b"), std::vector<char32_t>{U'\U0001FAE8'});
+    EXPECT_TRUE(fonts_->Missing("line\nbreak").empty());
+}
+
+TEST_F(TextFonts, AnUnknownFamilyDrawsWithTheDefault) {
+    EXPECT_FALSE(engine::FontSet::IsKnownFamily("NoSuchFont"));
+    EXPECT_EQ(fonts_->FaceFile("NoSuchFont", false), fonts_->FaceFile("", false));
+    EXPECT_EQ(fonts_->FaceFile("NoSuchFont", true), fonts_->FaceFile("DejaVuSans", true));
+    EXPECT_EQ(fonts_->Runs("Hint", 40, false, 0, "NoSuchFont").size(), 1u);
+}
+
+}  // namespace

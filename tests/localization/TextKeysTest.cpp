@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "engine/Engine.h"
+#include "localization/LocalizeDataAsset.h"
+#include "localization/Localizer.h"
+
+namespace {
+
+// The indices with their own translations; the others copy English.
+constexpr int kFullTables[] = {0, 2, 5, 9, 10};
+
+// Keys the screens look up with a literal: SetKey("…"), Localize("…", IsLocalize("…"), and the
+// label helpers Keyed(text, "…") and KeyedOrChinese(text, "…", …).
+std::set<std::string> KeysUsedInCode() {
+    static const std::regex call(
+        R"re((?:SetKey|IsLocalize|Localize)\(\s*"([a-z0-9_]+)"|Keyed(?:OrChinese)?\([^,()]+,\s*"([a-z0-9_]+)")re");
+    std::set<std::string> keys;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(QB_SOURCE_DIR "/src")) {
+        const auto ext = entry.path().extension();
+        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h"))
+            continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string source = text.str();
+        for (std::sregex_iterator it(source.begin(), source.end(), call), end; it != end; ++it)
+            keys.insert((*it)[1].matched ? (*it)[1].str() : (*it)[2].str());
+    }
+    return keys;
+}
+
+// Keys screens being built elsewhere ask for by name (merge mode, settings, network warning,
+// promotion card) and the captions of buttons that come and go.
+const std::set<std::string> kPromisedKeys = {"level",
+                                             "lv_max",
+                                             "max",
+                                             "merge_bonus_time",
+                                             "merge_expert_gacha_body",
+                                             "merge_expert_gacha_title",
+                                             "merge_expert_power",
+                                             "merge_game_city_lv",
+                                             "merge_game_city_message",
+                                             "merge_left",
+                                             "merge_store_ad",
+                                             "merge_world",
+                                             "settings",
+                                             "sound",
+                                             "vibration",
+                                             "follow_us",
+                                             "follow_reward",
+                                             "on",
+                                             "off",
+                                             "close",
+                                             "no_network",
+                                             "more_games",
+                                             "tap_to_continue",
+                                             "skip",
+                                             "start",
+                                             "hint",
+                                             "next",
+                                             "loading",
+                                             "tagline"};
+
+std::set<std::string> Placeholders(const std::string& text) {
+    static const std::regex place(R"(\{[0-9]+\})");
+    std::set<std::string> found;
+    for (std::sregex_iterator it(text.begin(), text.end(), place), end; it != end; ++it)
+        found.insert(it->str());
+    return found;
+}
+
+class TextKeys : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine_ = std::make_unique<engine::Engine>(
+            engine::Engine::Config{.seed = 1, .assetsRoot = QB_SOURCE_DIR "/assets"});
+        qb::Localizer::SetDeviceLanguage("en");
+    }
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+TEST_F(TextKeys, TheScreensKeysAreFound) {
+    const auto used = KeysUsedInCode();
+    for (const char* key : {"start", "loading", "tagline", "hint", "next"})
+        EXPECT_EQ(used.count(key), 1u) << key << " not seen in the source";
+}
+
+TEST_F(TextKeys, EveryKeyInUseIsTranslatedInEveryFullTable) {
+    auto keys = KeysUsedInCode();
+    keys.insert(kPromisedKeys.begin(), kPromisedKeys.end());
+    auto& data = qb::Localizer::Data();
+    ASSERT_EQ(data.localize.size(), 11u);
+    for (int index : kFullTables) {
+        const auto table = data.localize[static_cast<std::size_t>(index)].GetTable();
+        for (const std::string& key : keys)
+            EXPECT_EQ(table.count(key), 1u) << "table " << index << " lacks " << key;
+    }
+}
+
+// A translation that drops or invents a {0} place shows a wrong or a raw text.
+TEST_F(TextKeys, TranslationsKeepTheEnglishPlaces) {
+    auto& data = qb::Localizer::Data();
+    const auto english = data.localize[0].GetTable();
+    for (int index : kFullTables) {
+        const auto table = data.localize[static_cast<std::size_t>(index)].GetTable();
+        for (const auto& [key, text] : table) {
+            ASSERT_EQ(english.count(key), 1u) << "table " << index << " has extra key " << key;
+            EXPECT_EQ(Placeholders(text), Placeholders(english.at(key)))
+                << "table " << index << " key " << key;
+        }
+    }
+}
+
+}  // namespace
