@@ -7,7 +7,6 @@
 #include "app/GameServices.h"
 #include "app/IconEffectCommand.h"
 #include "app/IsoTime.h"
-#include "app/SafeAreaWiring.h"
 #include "config/MergeGameConstant.h"
 #include "config/RemoteConfigDataStore.h"
 #include "core/Models.h"
@@ -163,7 +162,6 @@ json SteerAds(platform::PlatformServices& services, const json& command) {
 }  // namespace
 
 void GameCommands::Register(Driver& driver) {
-    SafeAreaWiring::RegisterCommands(driver);
     driver.RegisterCommand("state", [](const json& c) { return ModelState(CommandFields(c)); });
     driver.RegisterCommand("prefs", [this](const json& c) {
         return KeyOrAll(stores_.Prefs().All(), CommandFields(c));

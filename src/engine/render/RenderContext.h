@@ -42,6 +42,7 @@ struct TextDraw {
     bool autoSize = false;  // shrink from fontSize down to minSize until the text fits the rect
     float minSize = 10.0f;
     bool bold = false;
+    std::string_view font{};  // a font family name; empty: the default family
     float rotation = 0.0f;
     Color outline = Color::Clear();  // alpha 0 = no outline
     float outlineWidth = 0.0f;
@@ -49,7 +50,6 @@ struct TextDraw {
 
 // A texture the renderer owns (a captured screen), named by id.
 using TextureId = std::uint32_t;
-    std::string_view font{};  // a font family name; empty: the default family
 
 struct GeometryVertex {
     Vec2 position{};  // screen (reference pixels)
