@@ -7,6 +7,7 @@
 #include "app/GameServices.h"
 #include "app/IconEffectCommand.h"
 #include "app/IsoTime.h"
+#include "app/SafeAreaWiring.h"
 #include "config/MergeGameConstant.h"
 #include "config/RemoteConfigDataStore.h"
 #include "core/Models.h"
@@ -162,6 +163,7 @@ json SteerAds(platform::PlatformServices& services, const json& command) {
 }  // namespace
 
 void GameCommands::Register(Driver& driver) {
+    SafeAreaWiring::RegisterCommands(driver);
     driver.RegisterCommand("state", [](const json& c) { return ModelState(CommandFields(c)); });
     driver.RegisterCommand("prefs", [this](const json& c) {
         return KeyOrAll(stores_.Prefs().All(), CommandFields(c));

@@ -16,6 +16,7 @@
 #include "app/AppOptions.h"
 #include "app/DrawingExtrasWiring.h"
 #include "app/LoadingScreen.h"
+#include "app/SafeAreaWiring.h"
 #include "app/StageScreen.h"
 #include "config/CloudMessagingInit.h"
 #include "config/FirebaseInit.h"
@@ -184,10 +185,11 @@ void GameServices::RegisterTemplates(engine::Engine& engine) {
 void GameServices::RegisterScenes(engine::Engine& engine) {
     float timeout = settings_.AdInitTimeoutSeconds();
     engine.RegisterScene(LoadingScreen::kSceneName, [timeout](engine::Scene&) {
-        LoadingScreen::Build(StageScreen::kSceneName, timeout);
+        SafeAreaWiring::Attach(LoadingScreen::Build(StageScreen::kSceneName, timeout));
     });
-    engine.RegisterScene(StageScreen::kSceneName,
-                         [this](engine::Scene&) { StageScreen::Build(stageExtras_); });
+    engine.RegisterScene(StageScreen::kSceneName, [this](engine::Scene&) {
+        SafeAreaWiring::AttachStage(StageScreen::Build(stageExtras_));
+    });
 }
 
 }  // namespace app
