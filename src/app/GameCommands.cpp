@@ -8,6 +8,7 @@
 #include "app/IconEffectCommand.h"
 #include "app/IsoTime.h"
 #include "app/SafeAreaWiring.h"
+#include "app/SoundCommands.h"
 #include "config/MergeGameConstant.h"
 #include "config/RemoteConfigDataStore.h"
 #include "core/Models.h"
@@ -160,6 +161,34 @@ json SteerAds(platform::PlatformServices& services, const json& command) {
     return reply;
 }
 
+// Opens or closes a popup by key through the manager (as the game's own buttons do), then lists
+// the open ones.
+json PopUps(const CommandFields& fields) {
+    qb::PopUpManager* manager = qb::PopUpManager::Instance();
+    auto registered = [manager](const std::string& key) {
+        if (!manager)
+            throw DriverError("no popup manager in this scene");
+        qb::PopUpBase* popUp = manager->Get<qb::PopUpBase>(key);
+        if (!popUp)
+            throw DriverError("no popup registered under '" + key + "'");
+        return popUp;
+    };
+    if (auto key = fields.OptionalString("open")) {
+        registered(*key);
+        manager->Open(*key);
+    }
+    if (auto key = fields.OptionalString("close")) {
+        qb::PopUpBase* popUp = registered(*key);
+        if (popUp->Object().ActiveSelf())
+            popUp->Close();
+    }
+    json open = json::array();
+    if (manager)
+        for (const auto& key : manager->OpenList())
+            open.push_back(key);
+    return json{{"open", open}};
+}
+
 }  // namespace
 
 void GameCommands::Register(Driver& driver) {
@@ -197,13 +226,8 @@ void GameCommands::Register(Driver& driver) {
                                 {"large_icon", n.largeIcon}});
         return json{{"notifications", list}};
     });
-    driver.RegisterCommand("popups", [](const json&) {
-        json open = json::array();
-        if (auto* manager = qb::PopUpManager::Instance())
-            for (const auto& key : manager->OpenList())
-                open.push_back(key);
-        return json{{"open", open}};
-    });
+    driver.RegisterCommand("popups", [](const json& c) { return PopUps(CommandFields(c)); });
+    SoundCommands(services_.Haptics()).Register(driver);
 }
 
 }  // namespace app

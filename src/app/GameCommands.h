@@ -10,7 +10,8 @@ class Driver;
 class GameServices;
 
 // Driver commands that read the game's state: saved models, both stores, the remote values,
-// the open popups, analytics events and game-bus events.
+// the open popups (and open or close one by key), analytics events, game-bus events, sound and
+// haptics.
 class GameCommands {
 public:
     GameCommands(platform::Stores& stores, GameServices& services)

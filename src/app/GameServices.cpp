@@ -40,10 +40,14 @@
 #include "localization/Localizer.h"
 #include "notifications/NotificationManager.h"
 #include "platform/AnalyticsServices.h"
+#include "platform/HapticsDesktop.h"
 #include "platform/PlatformServices.h"
 #include "platform/Stores.h"
+#include "ui/CoinRewardManager.h"
 #include "ui/ModelSoundActive.h"
 #include "ui/ModelVibrationActive.h"
+#include "ui/SoundBgm.h"
+#include "ui/SoundManager.h"
 
 namespace app {
 namespace {
@@ -109,6 +113,9 @@ GameServices::GameServices(engine::Engine& engine, platform::Stores& stores,
     analytics_ =
         std::make_unique<platform::AnalyticsServices>(platform_->Analytics(), dataDir, settings_);
     qb::GameStores::Set(&stores);
+    haptics_ = std::make_unique<platform::HapticsDesktop>();
+    platform::HapticsService::Install(haptics_.get());
+    qb::CoinRewardManager::InstallFollowUrl(settings_.FollowUrl());
     ConfigureModels(engine);
     RegisterTemplates(engine);
     engine.Prefabs().Register("NotificationManager",
@@ -122,6 +129,8 @@ GameServices::GameServices(engine::Engine& engine, platform::Stores& stores,
 }
 
 GameServices::~GameServices() {
+    qb::CoinRewardManager::InstallFollowUrl({});
+    platform::HapticsService::Uninstall(haptics_.get());
     qb::GameInit::SetDefaultSetUp(nullptr);
     qb::GameInit::SetDefaultModelConfig(nullptr);
     if (busSubscription_)
@@ -187,9 +196,18 @@ void GameServices::RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene(LoadingScreen::kSceneName, [timeout](engine::Scene&) {
         SafeAreaWiring::Attach(LoadingScreen::Build(StageScreen::kSceneName, timeout));
     });
-    engine.RegisterScene(StageScreen::kSceneName, [this](engine::Scene&) {
+    engine.RegisterScene(StageScreen::kSceneName, [this, &engine](engine::Scene&) {
+        EnsureSoundPlayers(engine);
         SafeAreaWiring::AttachStage(StageScreen::Build(stageExtras_));
     });
+}
+
+void GameServices::EnsureSoundPlayers(engine::Engine& engine) {
+    // Each moves itself out of the scene when it wakes; a later stage load finds them alive.
+    if (!qb::SoundManager::Instance())
+        engine.CreateObject("SoundManager")->AddComponent<qb::SoundManager>();
+    if (!qb::SoundBgm::Instance())
+        engine.CreateObject("SoundBgm")->AddComponent<qb::SoundBgm>();
 }
 
 }  // namespace app

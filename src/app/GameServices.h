@@ -15,6 +15,7 @@ class Engine;
 }
 namespace platform {
 class AnalyticsServices;
+class HapticsDesktop;
 class PlatformServices;
 class Stores;
 }  // namespace platform
@@ -33,6 +34,8 @@ public:
 
     platform::PlatformServices& Platform() { return *platform_; }
     platform::AnalyticsServices& Analytics() { return *analytics_; }
+    // The desktop haptics stand-in the game's pulses reach.
+    platform::HapticsDesktop& Haptics() { return *haptics_; }
     // Recent game-bus events, oldest first (the driver's `bus`).
     const std::vector<nlohmann::json>& BusEvents() const { return busEvents_; }
     const platform::Settings& GetSettings() const { return settings_; }
@@ -51,11 +54,14 @@ private:
     void RegisterTemplates(engine::Engine& engine);
 
     void RecordBusEvents();
+    // The effect player and the merge music player, once per game, kept across scenes.
+    static void EnsureSoundPlayers(engine::Engine& engine);
 
     platform::Settings settings_;
     std::unique_ptr<platform::PlatformServices> platform_;
     std::unique_ptr<platform::AnalyticsServices>
         analytics_;  // dies before platform_ (uses its log)
+    std::unique_ptr<platform::HapticsDesktop> haptics_;
     std::vector<nlohmann::json> busEvents_;
     StageScreen::ExtrasProvider stageExtras_;
     std::uint64_t busSubscription_ = 0;
