@@ -16,8 +16,9 @@ constexpr float kRadToDeg = 57.29578f;
 constexpr float kShadowAlpha = 0.35f;
 constexpr float kFlapShadowAlpha = 0.09f;
 constexpr float kFlapShadowWidth = 14.0f;
-// The flap's tone at the fold, against the paper colour at its free edge.
-constexpr float kFoldShade = 0.9f;
+// The flap's tone at the fold, against the paper colour beyond the bend.
+constexpr float kFoldShade = 0.86f;
+constexpr float kFoldBand = 110.0f;
 
 float Distance2D(const Vec3& a, const Vec3& b) {
     return std::hypot(a.x - b.x, a.y - b.y);
@@ -411,9 +412,9 @@ void BookInfinity::DrawFlapShadow(engine::RenderContext& ctx, const std::vector<
     }
 }
 
-// The back of the turned page, darker along the fold where the paper bends and full paper
-// colour at its free edge. The shade is an affine function of the distance to the fold, so
-// per-vertex colours interpolate it exactly across the flap's triangles.
+// The back of the turned page: paper colour, darkening over a band along the fold where the
+// paper bends. Within the band the shade is an affine function of the distance to the fold,
+// so per-vertex colours interpolate it exactly across the band's triangles.
 void BookInfinity::DrawFlap(engine::RenderContext& ctx, const std::vector<Vec3>& flap) const {
     if (flap.size() < 3)
         return;
@@ -422,21 +423,25 @@ void BookInfinity::DrawFlap(engine::RenderContext& ctx, const std::vector<Vec3>&
     if (len <= 0)
         return;
     const float mx = (c.x + ebr.x) / 2, my = (c.y + ebr.y) / 2;
+    // The flap lies wholly on the corner's side of the fold, so this is affine over it.
     auto distance = [&](const Vec3& p) {
         return std::fabs((p.x - mx) * nx / len + (p.y - my) * ny / len);
     };
-    float farthest = 1;
-    for (const Vec3& p : flap)
-        farthest = std::max(farthest, distance(p));
+    const auto band = ClipBySide(
+        flap, [&](const Vec3& p) { return kFoldBand - distance(p); }, true);
+    const auto rest = ClipBySide(
+        flap, [&](const Vec3& p) { return kFoldBand - distance(p); }, false);
+    DrawPolygon(ctx, rest, 0, paperBack, true);
+    if (band.size() < 3)
+        return;
     std::vector<engine::GeometryVertex> vertices;
-    for (const Vec3& p : flap) {
-        const float t = distance(p) / farthest;
-        const float shade = kFoldShade + (1 - kFoldShade) * t;
+    for (const Vec3& p : band) {
+        const float shade = kFoldShade + (1 - kFoldShade) * std::min(1.0f, distance(p) / kFoldBand);
         vertices.push_back(
             {ToCanvas(p), {}, {paperBack.r * shade, paperBack.g * shade, paperBack.b * shade, 1}});
     }
     std::vector<int> indices;
-    for (int i = 1; i + 1 < static_cast<int>(flap.size()); ++i)
+    for (int i = 1; i + 1 < static_cast<int>(band.size()); ++i)
         indices.insert(indices.end(), {0, i, i + 1});
     ctx.DrawGeometry(0, vertices, indices);
 }
