@@ -78,7 +78,9 @@ void TabViewer::Slide(int idx, float x) {
                  .SetEase(engine::Ease::OutCirc)
                  .OnUpdate([this] { _pos = _tabComponentGroup->Transform().anchoredPosition; })
                  .OnComplete([this] {
-                     _toggleGroup->SetActiveTab(pendingHide_, false);
+                     // The group may have gone with its screen while the strip slid.
+                     if (group_.Get())
+                         _toggleGroup->SetActiveTab(pendingHide_, false);
                      pendingHide_ = -1;
                  });
 }
