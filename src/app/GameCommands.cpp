@@ -6,6 +6,7 @@
 #include "app/DriverError.h"
 #include "app/GameServices.h"
 #include "app/IconEffectCommand.h"
+#include "app/KitCommands.h"
 #include "app/IsoTime.h"
 #include "app/SafeAreaWiring.h"
 #include "app/SoundCommands.h"
@@ -212,6 +213,7 @@ void GameCommands::Register(Driver& driver) {
     driver.RegisterCommand(
         "bus", [this](const json& c) { return BusEvents(services_, CommandFields(c)); });
     IconEffectCommand::Register(driver);
+    KitCommands::Register(driver);
     driver.RegisterCommand("ads",
                            [this](const json& c) { return SteerAds(services_.Platform(), c); });
     driver.RegisterCommand("notifications", [](const json&) {

@@ -17,6 +17,7 @@
 #include "app/DrawingExtrasWiring.h"
 #include "app/LoadingScreen.h"
 #include "app/SafeAreaWiring.h"
+#include "app/StageKitWiring.h"
 #include "app/StageScreen.h"
 #include "config/CloudMessagingInit.h"
 #include "config/FirebaseInit.h"
@@ -199,6 +200,7 @@ void GameServices::RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene(StageScreen::kSceneName, [this, &engine](engine::Scene&) {
         EnsureSoundPlayers(engine);
         SafeAreaWiring::AttachStage(StageScreen::Build(stageExtras_));
+        StageKitWiring::Build(engine);
     });
 }
 

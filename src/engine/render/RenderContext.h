@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class PixelImage;
+
 // How an image is cut by its fill amount.
 enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 enum class TextAlignH { Left, Center, Right };
@@ -29,6 +31,11 @@ struct SpriteDraw {
     int fillOrigin = 0;  // Horizontal: 0 left, 1 right; Vertical: 0 bottom, 1 top; Radial: 0 top
     bool preserveAspect = false;
     float cornerRadius = 0.0f;  // for plain-colour rectangles
+    // Drawn instead of `sprite` when set (run-time pixels); the caller keeps it alive.
+    const PixelImage* pixels = nullptr;
+    // The part of the picture shown, in fractions of its size from its top-left corner. Values
+    // beyond 0..1 repeat the picture (a scrolling strip); a zero or negative size draws nothing.
+    Rect uv{0.0f, 0.0f, 1.0f, 1.0f};
 };
 
 struct TextDraw {

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/render/FontSet.h"
+#include "engine/render/PixelTextureCache.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/Canvas.h"

@@ -13,6 +13,7 @@
 namespace engine {
 
 class FontSet;
+class PixelTextureCache;
 class Resources;
 class ShapeMesh;
 class SpriteCache;
@@ -86,6 +87,9 @@ private:
     void DrawTextured(const SpriteDraw& draw, const Rect& px, SDL_Color color);
     void CopyTexture(SDL_Texture* texture, SDL_Rect src, Rect dst, float rotation, Vec2 pivot,
                      bool native);
+    void DrawPixels(const SpriteDraw& draw, const Rect& px, SDL_Color color);
+    void DrawSpriteUv(const SpriteDraw& draw, const Rect& px, SDL_Color color);
+    void DrawUvTiles(SDL_Texture* texture, int tw, int th, const SpriteDraw& draw, const Rect& px);
     void ReportOnce(const std::string& what, const std::string& message);
 
     SdlSubsystems subsystems_;  // first: started before and stopped after everything below
@@ -98,6 +102,7 @@ private:
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<FontSet> fonts_;
     std::unique_ptr<TextRenderer> text_;
+    std::unique_ptr<PixelTextureCache> pixels_;  // made on first use
 
     CanvasMapping mapping_;
     Color clearColor_ = Color::White();

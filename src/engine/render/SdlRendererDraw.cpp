@@ -114,8 +114,12 @@ void SdlRenderer::DrawSprite(const SpriteDraw& draw) {
         return;
     if (draw.fill != FillMethod::None && draw.fillAmount <= 0.0f)
         return;
-    if (draw.sprite.empty()) {
+    if (draw.pixels) {
+        DrawPixels(draw, px, color);
+    } else if (draw.sprite.empty()) {
         DrawPlain(draw, px, color);
+    } else if (draw.uv != Rect{0.0f, 0.0f, 1.0f, 1.0f}) {
+        DrawSpriteUv(draw, px, color);
     } else {
         DrawTextured(draw, px, color);
     }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ui/VideoClip.h"
+
+namespace qb {
+
+// One promoted app of the publisher: its clip, its name and its store pages.
+struct OurGameVideoDataSet {
+    std::shared_ptr<const VideoClip> Clip;
+    std::string AppName;
+    std::string URL_Android;
+    std::string URL_iOS;
+
+    const std::string& URL() const { return URL_Android; }
+};
+
+}  // namespace qb

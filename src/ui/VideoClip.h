@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/PixelImage.h"
+
+namespace qb {
+
+// A short looping clip as pictures with how long each stays on screen (a decoded GIF).
+struct VideoClip {
+    struct Frame {
+        std::shared_ptr<const engine::PixelImage> image;
+        float seconds = 0.1f;
+    };
+    std::vector<Frame> frames;
+
+    bool Empty() const { return frames.empty(); }
+};
+
+}  // namespace qb

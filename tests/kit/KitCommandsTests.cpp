@@ -1,0 +1,61 @@
+#include <nlohmann/json.hpp>
+
+#include "testkit/TestGame.h"
+
+namespace {
+
+using nlohmann::json;
+
+class KitCommandsTest : public testkit::TestGame {};
+
+TEST_F(KitCommandsTest, TheNetworkCommandShowsAndHidesTheStageBanner) {
+    ASSERT_TRUE(EnterStage());
+    json reply = SendOk({{"cmd", "network"}});
+    EXPECT_EQ(reply["reachable"], true);
+    EXPECT_EQ(reply["state"], "local");
+    EXPECT_EQ(reply["banner"], false);
+
+    SendOk({{"cmd", "network"}, {"reachable", false}});
+    SendOk({{"cmd", "step"}, {"frames", 2}});
+    reply = SendOk({{"cmd", "find"}, {"name", "worningPanel"}});
+    ASSERT_EQ(reply["objects"].size(), 1u);
+    EXPECT_EQ(reply["objects"][0]["active"], true);
+    EXPECT_EQ(reply["objects"][0]["path"], "NetworkChecker/worningPanel");
+    EXPECT_EQ(SendOk({{"cmd", "text"}, {"path", "NetworkChecker/worningPanel/Label"}})["text"],
+              "No connection");
+
+    reply = SendOk({{"cmd", "network"}, {"reachable", true}, {"via", "carrier"}});
+    EXPECT_EQ(reply["state"], "carrier");
+    SendOk({{"cmd", "step"}, {"frames", 2}});
+    EXPECT_EQ(SendOk({{"cmd", "network"}})["banner"], false);
+}
+
+TEST_F(KitCommandsTest, BadNetworkFieldsChangeNothing) {
+    ASSERT_TRUE(EnterStage());
+    for (const json& bad : {json{{"cmd", "network"}, {"reachable", "no"}},
+                            json{{"cmd", "network"}, {"reachable", false}, {"via", "wifi"}}}) {
+        SCOPED_TRACE(bad.dump());
+        json reply = Send(bad);
+        EXPECT_EQ(reply["ok"], false);
+        EXPECT_EQ(SendOk({{"cmd", "network"}})["reachable"], true);
+    }
+}
+
+TEST_F(KitCommandsTest, ThePromoCommandOpensTheMoreGamesCardAndItsButtonOpensTheStore) {
+    EXPECT_EQ(Send({{"cmd", "promo"}})["ok"], false);  // the loading scene has no card
+    ASSERT_TRUE(EnterStage());
+    SendOk({{"cmd", "step"}, {"frames", 30}});
+    json reply = SendOk({{"cmd", "promo"}});
+    EXPECT_EQ(reply["open"], true);
+    EXPECT_EQ(reply["links_opened"], 0);
+    EXPECT_EQ(SendOk({{"cmd", "popups"}})["open"], json::array({"OUR_GAMES"}));
+    // The first start's consent notice lies above every popup: accept it first.
+    SendOk({{"cmd", "click"}, {"name", "okButton"}});
+    reply = SendOk({{"cmd", "click"}, {"name", "ourGamesStoreBtn"}});
+    EXPECT_EQ(reply["hit"], "OurGamesVideoClip/OUR_GAMES/Card/ourGamesStoreBtn/face");
+    reply = SendOk({{"cmd", "promo"}, {"open", false}});
+    EXPECT_EQ(reply["open"], false);
+    EXPECT_EQ(reply["links_opened"], 1);
+}
+
+}  // namespace
