@@ -90,6 +90,7 @@ json Sound(const json& command) {
     const qb::SettingsManager* settings = engine.FindObjectOfType<qb::SettingsManager>();
     return {{"switch", qb::SoundActive::Value()},
             {"bgm_muted", settings ? json(settings->BgmMuted()) : json(nullptr)},
+            {"default_pending", settings && settings->AwaitingDefault()},
             {"model", ModelStateName<qb::ModelSoundActive>()},
             {"merge_opened", qb::SwitchModelSync::MergeModeOpenedOnce()},
             {"music", Music(audio)},

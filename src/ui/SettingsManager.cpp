@@ -1,9 +1,12 @@
 #include "ui/SettingsManager.h"
 
+#include "config/RemoteConfigDataStoreBase.h"
 #include "core/GameStores.h"
 #include "core/SoundActive.h"
 #include "core/VibrationActive.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "platform/PlatformServices.h"
 #include "ui/MusicLevels.h"
 #include "ui/SettingsPanel.h"
 #include "ui/ToggleMobileUI.h"
@@ -11,24 +14,63 @@
 namespace qb {
 
 void SettingsManager::Start() {
-    ApplyFirstStartDefault();
     MusicLevels::EnsurePlaying();
-    MuteBgm(!SoundActive::Value());
+    awaitingDefault_ = GameStores::Prefs().GetInt(KEY, -1) == -1 && RemoteStillComing();
+    if (awaitingDefault_)
+        engine::Log::Info("SettingsManager: first start; the music waits for the remote default");
+    else
+        ApplyFirstStartDefault();
+    // Silent while the first-start default is not known yet: music that starts and then stops
+    // would be worse than a moment of quiet.
+    const bool on = !awaitingDefault_ && SoundActive::Value();
+    MuteBgm(!on);
     if (!settingsPanel_) {
         engine::Log::Error("SettingsManager: no settings panel; the switches cannot be changed");
         return;
     }
     ToggleMobileUI* sound = settingsPanel_->SoundToggle();
     ToggleMobileUI* vibration = settingsPanel_->VibrationToggle();
-    sound->SetValue(SoundActive::Value());
+    sound->SetValue(on);
     vibration->SetValue(VibrationActive::Value());
-    sound->OnValueChanged.Connect([this, alive = alive_](bool on) {
+    sound->OnValueChanged.Connect([this, alive = alive_](bool value) {
         if (!*alive)
             return;
-        MuteBgm(!on);
-        SoundActive::SetValue(on);
+        if (awaitingDefault_) {
+            // The player chose before the remote default came: the choice is the default.
+            awaitingDefault_ = false;
+            GameStores::Prefs().SetInt(KEY, 1);
+        }
+        MuteBgm(!value);
+        SoundActive::SetValue(value);
     });
-    vibration->OnValueChanged.Connect([](bool on) { VibrationActive::SetValue(on); });
+    vibration->OnValueChanged.Connect([](bool value) { VibrationActive::SetValue(value); });
+}
+
+void SettingsManager::Update() {
+    if (!awaitingDefault_)
+        return;
+    waited_ += engine::Engine::Current().Time().deltaTime;
+    if (RemoteStillComing())
+        return;
+    awaitingDefault_ = false;
+    ApplyFirstStartDefault();
+    MuteBgm(!SoundActive::Value());
+    if (settingsPanel_)
+        settingsPanel_->SoundToggle()->SetValue(SoundActive::Value());
+}
+
+// The remote store fetches a moment after the stage scene opens; the first-start default must be
+// its fetched value, not the built-in one it shows before. A failed fetch, or one that takes
+// longer than the wait, leaves the built-in default.
+bool SettingsManager::RemoteStillComing() const {
+    RemoteConfigDataStoreBase* store = RemoteConfigDataStoreBase::Instance();
+    if (!store || store->IsAlreadyFetched() || waited_ >= kRemoteWaitSeconds)
+        return false;
+    if (!platform::PlatformServices::HasCurrent())
+        return false;
+    using Status = platform::RemoteConfigService::FetchStatus;
+    return platform::PlatformServices::Current().RemoteConfig().LastFetchStatus() !=
+           Status::Failure;
 }
 
 void SettingsManager::OnDestroy() {

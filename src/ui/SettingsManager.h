@@ -21,6 +21,8 @@ public:
     static constexpr const char* KEY = "AlreadyDefaultBgmOnSet";
     static constexpr const char* kMusicClip = "bgm";
     static constexpr float kMusicVolume = 0.25f;
+    // How long a first start waits for the remote music default before using the built-in one.
+    static constexpr float kRemoteWaitSeconds = 5.0f;
 
     void SetPanel(SettingsPanel* panel) { settingsPanel_ = panel; }
     SettingsPanel* Panel() const { return settingsPanel_; }
@@ -29,17 +31,23 @@ public:
 
     // True while this manager's music is muted.
     bool BgmMuted() const { return bgmMuted_; }
+    // True on a first start while the remote default is still being fetched.
+    bool AwaitingDefault() const { return awaitingDefault_; }
 
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
     void ApplyFirstStartDefault();
+    bool RemoteStillComing() const;
     void MuteBgm(bool muted);
 
     SettingsPanel* settingsPanel_ = nullptr;
     std::function<bool()> bgmDefaultOn_;
     bool bgmMuted_ = false;
+    bool awaitingDefault_ = false;
+    float waited_ = 0.0f;
     // The toggles may outlive this manager by a frame (deferred destruction); their handlers
     // check this flag.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

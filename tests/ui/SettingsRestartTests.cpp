@@ -16,6 +16,9 @@ void OpenSettings(DriverSession& game) {
     ASSERT_GE(game.StepUntilActive("buttonStart", 900), 0);
     game.SendOk({{"cmd", "click"}, {"name", "buttonStart"}});
     ASSERT_GE(game.StepUntilActive("btnSettings", 300), 0);
+    // A first start takes the music default once the remote fetch has settled (here it fails:
+    // there is no source), a fraction of a second after the stage opens.
+    game.SendOk({{"cmd", "step"}, {"frames", 30}});
     // The consent notice covers the screen on the first start.
     const json consent = game.Find("okButton");
     if (!consent.is_null() && consent["active"] == true)

@@ -8,8 +8,11 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "testkit/TestGame.h"
+#include "ui/SettingsManager.h"
+#include "ui/SettingsPanel.h"
 #include "ui/SoundBgm.h"
 #include "ui/SoundManager.h"
+#include "ui/ToggleMobileUI.h"
 
 namespace {
 
@@ -17,6 +20,47 @@ using nlohmann::json;
 
 // A follow page on a reserved name that never resolves.
 constexpr const char* kFollowUrl = "https://publisher.invalid/follow";
+
+// A fresh install whose remote source turns music on by default.
+class RemoteMusicDefaultOnTest : public testkit::TestGame {
+protected:
+    app::AppOptions Options() const override {
+        const std::filesystem::path remote = DataDir() / "remote.json";
+        std::ofstream(remote) << json({{"BgmDefaultON", true}}).dump();
+        app::AppOptions options;
+        options.remoteConfig = remote.string();
+        return options;
+    }
+};
+
+// The remote store fetches a moment after the stage opens: the first-start default must wait for
+// the fetched value instead of taking the built-in one it shows before.
+TEST_F(RemoteMusicDefaultOnTest, TheFirstStartTakesTheFetchedDefault) {
+    ASSERT_TRUE(EnterStage());
+    SendOk({{"cmd", "step"}, {"frames", 60}});
+    EXPECT_EQ(SendOk({{"cmd", "prefs"}, {"key", "SoundActive"}})["value"], 1);
+    EXPECT_EQ(SendOk({{"cmd", "prefs"}, {"key", "AlreadyDefaultBgmOnSet"}})["value"], 1);
+    const json sound = SendOk({{"cmd", "sound"}});
+    EXPECT_EQ(sound["default_pending"], false);
+    EXPECT_EQ(sound["bgm_muted"], false);
+    EXPECT_FLOAT_EQ(sound["music"]["volume"].get<float>(), 0.25f);
+}
+
+// A player who sets the switch before the fetch has come keeps the choice.
+TEST_F(RemoteMusicDefaultOnTest, AChoiceMadeWhileTheDefaultIsPendingIsKept) {
+    ASSERT_TRUE(EnterStage());
+    SendOk({{"cmd", "step"}, {"frames", 2}});
+    auto* manager = Engine().FindObjectOfType<qb::SettingsManager>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(manager->AwaitingDefault());
+    qb::ToggleMobileUI* toggle = manager->Panel()->SoundToggle();
+    toggle->SwitchToggle();
+    toggle->SwitchToggle();
+    SendOk({{"cmd", "step"}, {"frames", 60}});
+    EXPECT_EQ(SendOk({{"cmd", "remote"}, {"key", "BgmDefaultON"}})["value"], "true");
+    EXPECT_EQ(SendOk({{"cmd", "prefs"}, {"key", "SoundActive"}})["value"], 0);
+    EXPECT_EQ(SendOk({{"cmd", "sound"}})["bgm_muted"], true);
+}
 
 // The real game in-process on a fresh install, in the stage scene with the consent notice
 // accepted. The remote music default stays off, so sound starts off; drawing vibrates.
