@@ -55,7 +55,9 @@ void SoundBgm::Play() {
 }
 
 void SoundBgm::Stop(bool isDestory) {
-    if (isDestory && Volume() < volume) {
+    // The player's level never reaches 1 (it tops out at `volume`), so a stop that removes the
+    // player does so at once; only a plain stop fades.
+    if (isDestory && Volume() != 1.0f) {
         engine::Engine::Current().Destroy(&Object());
         return;
     }

@@ -22,7 +22,7 @@ public:
 
     void SetState(SoundState state);
     void Play();
-    // Fades out; `isDestory` also removes the player at the end (at once when already faded).
+    // Fades out and keeps the source running silently; `isDestory` removes the player instead.
     void Stop(bool isDestory);
     bool Fading() const { return fade_ != Fade::None; }
     // This player's share of the music channel.

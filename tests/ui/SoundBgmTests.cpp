@@ -49,6 +49,16 @@ TEST_F(SoundBgmTest, TurningOffFadesOutAndKeepsThePlayer) {
     EXPECT_NE(SoundBgm::Instance(), nullptr);
 }
 
+TEST_F(SoundBgmTest, StopThatRemovesThePlayerTakesItsShareOfTheChannel) {
+    SoundBgm* bgm = MakeBgm();
+    Models::GetModel<ModelSoundActive>().SetActive(true);
+    Step(40);
+    bgm->Stop(true);
+    Step();
+    EXPECT_EQ(SoundBgm::Instance(), nullptr);
+    EXPECT_FLOAT_EQ(Volume(), 0.0f);
+}
+
 // The drawing music shares the channel: a player that never played must not fade it out, and its
 // own fade-out must not take the drawing music down with it.
 TEST_F(SoundBgmTest, TheMergePlayerLeavesTheDrawingMusicAlone) {
