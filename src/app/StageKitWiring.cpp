@@ -2,6 +2,7 @@
 
 #include "app/NetworkWarningWiring.h"
 #include "app/PromoClipLoader.h"
+#include "app/SafeAreaWiring.h"
 #include "core/PopUpManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/UiFactory.h"
 #include "platform/NetworkReachability.h"
 #include "platform/UrlOpener.h"
+#include "ui/NetworkChecker.h"
 #include "ui/PopUpOurGames.h"
 
 namespace app {
@@ -26,10 +28,13 @@ platform::UrlOpener& StageKitWiring::Opener() {
 }
 
 void StageKitWiring::Build(engine::Engine& engine) {
-    NetworkWarningWiring::Build(engine, &Reachability());
+    // Both sit inside the device's safe area, like the stage screen they belong to: the banner
+    // stays over the picture, the card clear of a notch.
+    SafeAreaWiring::Attach(&NetworkWarningWiring::Build(engine, &Reachability())->Object());
 
     engine::Canvas* canvas =
         engine::UiFactory::CreateCanvas(engine, "OurGamesVideoClip", kPopUpSortOrder);
+    SafeAreaWiring::Attach(&canvas->Object());
     qb::PopUpOurGames* popUp = qb::PopUpOurGames::Create(
         &canvas->Object(), PromoClipLoader::Load(PromoClipLoader::kOurGamesClip), &Opener());
     if (qb::PopUpManager* manager = qb::PopUpManager::Instance())

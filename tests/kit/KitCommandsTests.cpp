@@ -30,6 +30,19 @@ TEST_F(KitCommandsTest, TheNetworkCommandShowsAndHidesTheStageBanner) {
     EXPECT_EQ(SendOk({{"cmd", "network"}})["banner"], false);
 }
 
+TEST_F(KitCommandsTest, TheBannerMovesWithThePictureInsideTheSafeArea) {
+    ASSERT_TRUE(EnterStage());
+    SendOk({{"cmd", "step"}, {"frames", 30}});  // the stage content comes after the screen
+    auto top = [this](const char* name) {
+        return SendOk({{"cmd", "find"}, {"name", name}})["objects"][0]["rect"][1].get<double>();
+    };
+    const double gap = top("worningPanel") - top("drawSurface");
+    SendOk({{"cmd", "safe_area"}, {"top", 160}, {"bottom", 60}});
+    SendOk({{"cmd", "step"}, {"frames", 2}});
+    EXPECT_GT(top("drawSurface"), 400.0);
+    EXPECT_DOUBLE_EQ(top("worningPanel") - top("drawSurface"), gap);
+}
+
 TEST_F(KitCommandsTest, BadNetworkFieldsChangeNothing) {
     ASSERT_TRUE(EnterStage());
     for (const json& bad : {json{{"cmd", "network"}, {"reachable", "no"}},

@@ -96,5 +96,36 @@ TEST_F(RawImageRenderTest, NothingToShowDrawsNothing) {
     EXPECT_EQ(Quarters(), (std::vector<Colour>{kWhite, kWhite, kWhite, kWhite}));
 }
 
+TEST_F(RawImageRenderTest, ASpritePictureRepeatsAndScrollsThroughItsUvWindow) {
+    ASSERT_NE(renderer_, nullptr);
+    raw_->pixels.reset();
+    raw_->texture = "sprites/ui/stripes";  // diagonal stripes, so a shift changes every column
+    auto row = [this](engine::Rect uv) {
+        raw_->uvRect = uv;
+        renderer_->RenderFrame(Engine());
+        std::vector<int> reds;
+        for (int x = 200; x < 600; ++x) {
+            std::optional<engine::Color> c = renderer_->ReadPixel({x + 0.5f, 150.5f});
+            reds.push_back(c ? c->R8() * 65536 + c->G8() * 256 + c->B8() : -1);
+        }
+        return reds;
+    };
+    const std::vector<int> twice = row({0, 0, 2, 1});
+    ASSERT_EQ(twice.size(), 400u);
+    EXPECT_NE(std::vector<int>(twice.begin(), twice.begin() + 40),
+              std::vector<int>(twice.begin() + 20, twice.begin() + 60))
+        << "the stripes must differ along the strip for this test to see anything";
+    for (int d : {3, 57, 123, 190}) {
+        SCOPED_TRACE(d);
+        EXPECT_EQ(twice[static_cast<std::size_t>(d)], twice[static_cast<std::size_t>(d + 200)]);
+    }
+    // A quarter of a repeat further along the picture is 50 units further left on screen.
+    const std::vector<int> shifted = row({0.25f, 0, 2, 1});
+    for (int d : {3, 57, 123, 290}) {
+        SCOPED_TRACE(d);
+        EXPECT_EQ(shifted[static_cast<std::size_t>(d)], twice[static_cast<std::size_t>(d + 50)]);
+    }
+}
+
 }  // namespace
 }  // namespace qb::promotest
