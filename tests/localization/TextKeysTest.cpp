@@ -16,11 +16,22 @@ namespace {
 // The indices with their own translations; the others copy English.
 constexpr int kFullTables[] = {0, 2, 5, 9, 10};
 
-// Keys the screens look up with a literal: SetKey("…"), Localize("…", IsLocalize("…"), and the
-// label helpers Keyed(text, "…") and KeyedOrChinese(text, "…", …).
+// Keys a piece of source looks up with a literal: SetKey("…"), Localize("…", IsLocalize("…"),
+// the label helpers Keyed(text, "…") and KeyedOrChinese(text, "…", …), and the panels' own
+// KeyedLabel(parent, "name", "…", …).
+std::set<std::string> KeysIn(const std::string& source) {
+    static const std::regex call(R"re((?:SetKey|IsLocalize|Localize)\(\s*"([a-z0-9_]+)")re"
+                                 R"re(|Keyed(?:OrChinese)?\([^,;]+,\s*"([a-z0-9_]+)")re"
+                                 R"re(|KeyedLabel\([^,;]+,\s*"[^"]*",\s*"([a-z0-9_]+)")re");
+    std::set<std::string> keys;
+    for (std::sregex_iterator it(source.begin(), source.end(), call), end; it != end; ++it)
+        for (std::size_t group = 1; group < it->size(); ++group)
+            if ((*it)[group].matched)
+                keys.insert((*it)[group].str());
+    return keys;
+}
+
 std::set<std::string> KeysUsedInCode() {
-    static const std::regex call(
-        R"re((?:SetKey|IsLocalize|Localize)\(\s*"([a-z0-9_]+)"|Keyed(?:OrChinese)?\([^,()]+,\s*"([a-z0-9_]+)")re");
     std::set<std::string> keys;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(QB_SOURCE_DIR "/src")) {
         const auto ext = entry.path().extension();
@@ -29,9 +40,7 @@ std::set<std::string> KeysUsedInCode() {
         std::ifstream in(entry.path());
         std::stringstream text;
         text << in.rdbuf();
-        const std::string source = text.str();
-        for (std::sregex_iterator it(source.begin(), source.end(), call), end; it != end; ++it)
-            keys.insert((*it)[1].matched ? (*it)[1].str() : (*it)[2].str());
+        keys.merge(KeysIn(text.str()));
     }
     return keys;
 }
@@ -85,6 +94,24 @@ protected:
     }
     std::unique_ptr<engine::Engine> engine_;
 };
+
+TEST(TextKeysScan, EveryFormOfLookupIsFound) {
+    struct Case {
+        const char* source;
+        std::set<std::string> keys;
+    };
+    const Case cases[] = {
+        {R"(keyed->SetKey("start");)", {"start"}},
+        {R"(data.Localize("merge_world", 2); data.IsLocalize("max"))", {"merge_world", "max"}},
+        {R"(LocalizedLabel::Keyed(*label, "next");)", {"next"}},
+        {R"(KeyedOrChinese(*label, "hint", HINT::EN(), HINT::CN());)", {"hint"}},
+        {R"(KeyedLabel(&holder->Object(), "Label", "on", 30, kInk);)", {"on"}},
+        {R"(KeyedLabel(close->Object().Find("face"), "Label", "close", 50, kInk))", {"close"}},
+        {R"(SetKey(key); Localize(text, key); CreateText(p, "Label", "Settings"))", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(KeysIn(c.source), c.keys) << c.source;
+}
 
 TEST_F(TextKeys, TheScreensKeysAreFound) {
     const auto used = KeysUsedInCode();
