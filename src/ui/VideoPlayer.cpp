@@ -33,6 +33,12 @@ void VideoPlayer::Update() {
         return;
     time_ += Object().GetEngine().Time().deltaTime;
     const int count = static_cast<int>(clip->frames.size());
+    if (frame_ >= count) {
+        // The clip was swapped for a shorter one while playing: start it over.
+        frame_ = 0;
+        time_ = 0.0f;
+        Show();
+    }
     bool changed = false;
     while (time_ >= FrameSeconds(frame_)) {
         if (frame_ + 1 >= count && !isLooping) {

@@ -1,12 +1,23 @@
 #include <nlohmann/json.hpp>
 
+#include "app/StageKitWiring.h"
+#include "platform/NetworkReachability.h"
 #include "testkit/TestGame.h"
 
 namespace {
 
 using nlohmann::json;
 
-class KitCommandsTest : public testkit::TestGame {};
+// The device stand-ins live for the process, like the services they stand for: each test
+// starts from a desktop that is online.
+class KitCommandsTest : public testkit::TestGame {
+protected:
+    void SetUp() override {
+        TestGame::SetUp();
+        app::StageKitWiring::Reachability().Set(
+            platform::NetworkReachability::State::ReachableViaLocalAreaNetwork);
+    }
+};
 
 TEST_F(KitCommandsTest, TheNetworkCommandShowsAndHidesTheStageBanner) {
     ASSERT_TRUE(EnterStage());

@@ -133,6 +133,17 @@ TEST_F(PromoClipTest, ZeroDelaysStillShowEachFrameForAMoment) {
     EXPECT_LT(player_->FrameTime(), VideoPlayer::kMinFrameSeconds);
 }
 
+TEST_F(PromoClipTest, AClipSwappedForAShorterOneStartsOver) {
+    MakePromo(MakeClip({0.05f, 0.05f, 0.05f, 0.05f}));
+    Step(10);  // on the fourth frame
+    ASSERT_EQ(player_->FrameIndex(), 3);
+    auto shorter = MakeClip({0.5f, 0.5f});
+    player_->clip = shorter;
+    Step();
+    EXPECT_EQ(player_->FrameIndex(), 0);
+    EXPECT_EQ(raw_->pixels, shorter->frames[0].image);
+}
+
 TEST_F(PromoClipTest, AMissingClipOrDataSetLeavesTheScreenEmpty) {
     MakePromo(nullptr);
     Step(10);
