@@ -20,7 +20,8 @@ namespace qb {
 // frame: origin at the centre of `bookRect`, x to the right, y up, z unused.
 //
 // The page is cut along the fold line on the CPU (the part still lying flat, the part folded
-// over, and a shadow strip along the fold) and drawn as textured triangles clipped to the book,
+// over, and a shadow strip along the fold) and drawn clipped to the page: the flat part as
+// upright strips of the capture, the folded flap as the paper's back shaded along the bend,
 // so no clipping planes or masks are needed.
 //
 // The book is a graphic so that it can take the pointer: while a page turns it catches every
