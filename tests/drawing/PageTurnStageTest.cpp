@@ -61,7 +61,8 @@ TEST_F(PageTurnStageTest, TheTurnIsAskedForWhileTheSolvedStageIsStillUp) {
     EXPECT_EQ(Text("dayText"), "Day 2");
 }
 
-TEST_F(PageTurnStageTest, TheSolvedScreenTurnsAwayHoldingInputThenLeavesNothingBehind) {
+TEST_F(PageTurnStageTest,
+       TheSolvedScreenTurnsAwayHoldingInputThenTheLayerHidesAndLetsThePictureGo) {
     Enter();
     // A frame drawn once makes the headless renderer; from then on the turn captures real pixels.
     SendOk({{"cmd", "screenshot"}, {"file", (remoteDir_.Path() / "before.png").string()}});
