@@ -334,6 +334,7 @@ void BookInfinity::DrawFlatStrips(engine::RenderContext& ctx) const {
     if (flat.size() < 3 || !texture_)
         return;
     const float w = std::max(1.0f, bookRect.w / 2), h = std::max(1.0f, st.y - sb.y);
+    const engine::Vec2 page = ToCanvas({0, st.y, 0});  // the page's top left on the canvas
     const int indices[] = {0, 1, 2, 0, 2, 3};
     for (float x0 = 0; x0 < ebr.x; x0 += kStripWidth) {
         const float x1 = std::min(ebr.x, x0 + kStripWidth);
@@ -351,13 +352,20 @@ void BookInfinity::DrawFlatStrips(engine::RenderContext& ctx) const {
         }
         if (high <= low)
             continue;
+        // Whole pixels, and the capture read from exactly those pixels: texture coordinates
+        // taken before rounding would stretch a cut strip by a fraction of a pixel, and the
+        // strips' edges would step against each other.
         const engine::Vec2 tl = ToCanvas({x0, high, 0}), br = ToCanvas({x1, low, 0});
-        const float u0 = x0 / w, u1 = std::min(x1 / w, 1.0f);
-        const float v0 = (st.y - high) / h, v1 = std::min((st.y - low) / h, 1.0f);
-        const engine::GeometryVertex v[] = {{{std::round(tl.x), std::round(tl.y)}, {u0, v0}},
-                                            {{std::round(br.x), std::round(tl.y)}, {u1, v0}},
-                                            {{std::round(br.x), std::round(br.y)}, {u1, v1}},
-                                            {{std::round(tl.x), std::round(br.y)}, {u0, v1}}};
+        const float left = std::round(tl.x), right = std::round(br.x);
+        const float top = std::round(tl.y), bottom = std::round(br.y);
+        const float u0 = std::clamp((left - page.x) / w, 0.0f, 1.0f);
+        const float u1 = std::clamp((right - page.x) / w, 0.0f, 1.0f);
+        const float v0 = std::clamp((top - page.y) / h, 0.0f, 1.0f);
+        const float v1 = std::clamp((bottom - page.y) / h, 0.0f, 1.0f);
+        const engine::GeometryVertex v[] = {{{left, top}, {u0, v0}},
+                                            {{right, top}, {u1, v0}},
+                                            {{right, bottom}, {u1, v1}},
+                                            {{left, bottom}, {u0, v1}}};
         ctx.DrawGeometry(texture_, v, indices);
     }
 }
