@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -52,6 +54,23 @@ std::vector<Vec3> ClipBySide(const std::vector<Vec3>& polygon, Side side, bool k
         }
     }
     return out;
+}
+
+// The lowest and highest y a convex polygon covers at x ({+inf, -inf} when it misses x).
+std::pair<float, float> VerticalExtent(const std::vector<Vec3>& polygon, float x) {
+    float low = std::numeric_limits<float>::infinity();
+    float high = -std::numeric_limits<float>::infinity();
+    const std::size_t n = polygon.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vec3& a = polygon[i];
+        const Vec3& b = polygon[(i + 1) % n];
+        if (x < std::min(a.x, b.x) || x > std::max(a.x, b.x))
+            continue;
+        const float y = a.x == b.x ? a.y : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+        low = std::min({low, y, a.x == b.x ? b.y : y});
+        high = std::max({high, y, a.x == b.x ? b.y : y});
+    }
+    return {low, high};
 }
 
 Vec3 Reflect(const Vec3& p, const Vec3& corner, const Vec3& pageCorner) {
@@ -338,18 +357,11 @@ void BookInfinity::DrawFlatStrips(engine::RenderContext& ctx) const {
     const int indices[] = {0, 1, 2, 0, 2, 3};
     for (float x0 = 0; x0 < ebr.x; x0 += kStripWidth) {
         const float x1 = std::min(ebr.x, x0 + kStripWidth);
-        const float xm = (x0 + x1) / 2;
-        float low = st.y, high = sb.y;
-        const std::size_t n = flat.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            const Vec3& a = flat[i];
-            const Vec3& b = flat[(i + 1) % n];
-            if ((a.x - xm) * (b.x - xm) > 0 || a.x == b.x)
-                continue;
-            const float y = a.y + (b.y - a.y) * (xm - a.x) / (b.x - a.x);
-            low = std::min(low, y);
-            high = std::max(high, y);
-        }
+        // The strip spans what the part covers at both of its sides, so it never pokes past
+        // the fold (the part is convex); the sliver it leaves lies under the folded flap.
+        const auto [low0, high0] = VerticalExtent(flat, x0);
+        const auto [low1, high1] = VerticalExtent(flat, x1);
+        const float low = std::max(low0, low1), high = std::min(high0, high1);
         if (high <= low)
             continue;
         // Whole pixels, and the capture read from exactly those pixels: texture coordinates
