@@ -72,9 +72,9 @@ json KitCommands::Network(const json& command) {
     // The banner follows at the checker's next fixed step, so after a change step a frame.
     json banner = nullptr;
     if (engine::Engine::HasCurrent())
-        if (engine::GameObject* canvas =
-                engine::Engine::Current().FindByName(NetworkWarningWiring::kCanvasName))
-            if (engine::GameObject* panel = canvas->Find("worningPanel"))
+        if (engine::GameObject* holder =
+                engine::Engine::Current().FindByName(NetworkWarningWiring::kHolderName))
+            if (engine::GameObject* panel = holder->Find("worningPanel"))
                 banner = panel->ActiveInHierarchy();
     reply["banner"] = banner;
     return reply;

@@ -1,8 +1,6 @@
 #include "app/NetworkWarningWiring.h"
 
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
@@ -52,10 +50,10 @@ engine::GameObject* MakeBanner(engine::GameObject* root) {
 
 }  // namespace
 
-qb::NetworkChecker* NetworkWarningWiring::Build(engine::Engine& engine,
+qb::NetworkChecker* NetworkWarningWiring::Build(engine::GameObject* screen,
                                                 platform::NetworkReachability* reachability) {
-    engine::Canvas* canvas = engine::UiFactory::CreateCanvas(engine, kCanvasName, kSortOrder);
-    engine::GameObject* root = &canvas->Object();
+    engine::GameObject* root = screen->CreateChild(kHolderName);
+    root->Transform().Stretch();
     engine::GameObject* panel = MakeBanner(root);
     panel->SetActive(false);  // shown by the checker's first look, when the device is offline
     auto* checker = root->AddComponent<qb::NetworkChecker>();

@@ -1,7 +1,7 @@
 #pragma once
 
 namespace engine {
-class Engine;
+class GameObject;
 }
 namespace platform {
 class NetworkReachability;
@@ -12,17 +12,16 @@ class NetworkChecker;
 
 namespace app {
 
-// The "No connection" banner of the stage screen: its own canvas over the screen, with the
-// checker that shows the banner while the device is offline.
+// The "No connection" banner of the stage screen, with the checker that shows it while the
+// device is offline. It goes on the screen's own root, so it is drawn over the screen, fitted
+// with it into the safe area, and covered like the rest of the screen when a popup opens.
 class NetworkWarningWiring {
 public:
-    static constexpr const char* kCanvasName = "NetworkChecker";
-    // Above the stage screen, below its panels and popups: an open popup dims the banner like
-    // the rest of the screen instead of being written over.
-    static constexpr int kSortOrder = 10;
+    static constexpr const char* kHolderName = "NetworkChecker";
 
+    // Adds the holder (stretched, last child of `screen`) and returns its checker;
     // `reachability` null: the installed one.
-    static qb::NetworkChecker* Build(engine::Engine& engine,
+    static qb::NetworkChecker* Build(engine::GameObject* screen,
                                      platform::NetworkReachability* reachability = nullptr);
 };
 

@@ -2,10 +2,10 @@
 
 #include "app/NetworkWarningWiring.h"
 #include "app/PromoClipLoader.h"
-#include "app/SafeAreaWiring.h"
 #include "core/PopUpManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFactory.h"
 #include "platform/NetworkReachability.h"
@@ -28,22 +28,27 @@ platform::UrlOpener& StageKitWiring::Opener() {
 }
 
 void StageKitWiring::Build(engine::Engine& engine) {
-    // Both sit inside the device's safe area, like the stage screen they belong to: the banner
-    // stays over the picture, the card clear of a notch.
-    SafeAreaWiring::Attach(&NetworkWarningWiring::Build(engine, &Reachability())->Object());
-
-    engine::Canvas* canvas =
-        engine::UiFactory::CreateCanvas(engine, "OurGamesVideoClip", kPopUpSortOrder);
-    SafeAreaWiring::Attach(&canvas->Object());
+    // Both join the stage scene's own layers, so they share its safe-area fitting and its
+    // order: the banner over the screen, the card among the other popups.
+    engine::GameObject* screen = engine.FindByPath(kScreenPath);
+    engine::GameObject* panels = engine.FindByPath(kPanelsPath);
+    if (!screen || !panels)
+        engine::Log::Error(
+            "StageKit: the stage scene has no screen or panel layer; the network "
+            "banner and the more-games card get a canvas of their own");
+    if (!screen)
+        screen = &engine::UiFactory::CreateCanvas(engine, "NetworkWarning", 10)->Object();
+    if (!panels)
+        panels = &engine::UiFactory::CreateCanvas(engine, "OurGames", 22)->Object();
+    NetworkWarningWiring::Build(screen, &Reachability());
     qb::PopUpOurGames* popUp = qb::PopUpOurGames::Create(
-        &canvas->Object(), PromoClipLoader::Load(PromoClipLoader::kOurGamesClip), &Opener());
+        panels, PromoClipLoader::Load(PromoClipLoader::kOurGamesClip), &Opener());
     if (qb::PopUpManager* manager = qb::PopUpManager::Instance())
         manager->AddPopups({popUp});
 }
 
 qb::PopUpOurGames* StageKitWiring::OurGames(engine::Engine& engine) {
-    engine::GameObject* canvas = engine.FindByName("OurGamesVideoClip");
-    engine::GameObject* popUp = canvas ? canvas->Find(qb::PopUpOurGames::kPopUpKey) : nullptr;
+    engine::GameObject* popUp = engine.FindByName(qb::PopUpOurGames::kPopUpKey);
     return popUp ? popUp->GetComponent<qb::PopUpOurGames>() : nullptr;
 }
 

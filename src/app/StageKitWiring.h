@@ -17,7 +17,9 @@ namespace app {
 // and the "more games" popup of the publisher's promoted app.
 class StageKitWiring {
 public:
-    static constexpr int kPopUpSortOrder = 22;  // just above the stage's own panels
+    // Where they go: the stage screen's root and its popup layer.
+    static constexpr const char* kScreenPath = "StageManager";
+    static constexpr const char* kPanelsPath = "StageEffects/panels";
 
     // Called once each time the stage scene is built, after its screen.
     static void Build(engine::Engine& engine);

@@ -31,8 +31,9 @@ TEST_F(KitCommandsTest, TheNetworkCommandShowsAndHidesTheStageBanner) {
     reply = SendOk({{"cmd", "find"}, {"name", "worningPanel"}});
     ASSERT_EQ(reply["objects"].size(), 1u);
     EXPECT_EQ(reply["objects"][0]["active"], true);
-    EXPECT_EQ(reply["objects"][0]["path"], "NetworkChecker/worningPanel");
-    EXPECT_EQ(SendOk({{"cmd", "text"}, {"path", "NetworkChecker/worningPanel/Label"}})["text"],
+    EXPECT_EQ(reply["objects"][0]["path"], "StageManager/NetworkChecker/worningPanel");
+    EXPECT_EQ(SendOk({{"cmd", "text"},
+                      {"path", "StageManager/NetworkChecker/worningPanel/Label"}})["text"],
               "No connection");
 
     reply = SendOk({{"cmd", "network"}, {"reachable", true}, {"via", "carrier"}});
@@ -76,7 +77,7 @@ TEST_F(KitCommandsTest, ThePromoCommandOpensTheMoreGamesCardAndItsButtonOpensThe
     // The first start's consent notice lies above every popup: accept it first.
     SendOk({{"cmd", "click"}, {"name", "okButton"}});
     reply = SendOk({{"cmd", "click"}, {"name", "ourGamesStoreBtn"}});
-    EXPECT_EQ(reply["hit"], "OurGamesVideoClip/OUR_GAMES/Card/ourGamesStoreBtn/face");
+    EXPECT_EQ(reply["hit"], "StageEffects/panels/OUR_GAMES/Card/ourGamesStoreBtn/face");
     reply = SendOk({{"cmd", "promo"}, {"open", false}});
     EXPECT_EQ(reply["open"], false);
     EXPECT_EQ(reply["links_opened"], 1);

@@ -80,7 +80,7 @@ TEST_F(NetworkCheckerTest, TheInstalledServiceIsUsedAndForgottenWhenItGoes) {
 
 TEST_F(NetworkCheckerTest, TheStageBannerIsHiddenOnlineAndShowsItsWordsOffline) {
     platform::NetworkReachability device;
-    NetworkChecker* banner = app::NetworkWarningWiring::Build(Engine(), &device);
+    NetworkChecker* banner = app::NetworkWarningWiring::Build(MakeCanvas("StageManager"), &device);
     engine::GameObject* panel = banner->_worningPanel;
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->Name(), "worningPanel");
