@@ -46,4 +46,25 @@ function(qb_test_suite name folder)
   gtest_discover_tests(${name} WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
                        PROPERTIES ENVIRONMENT "QB_BINARY=$<TARGET_FILE:quillbrook>"
                        DISCOVERY_TIMEOUT 60)
+  if(QB_SANITIZE)
+    qb_sanitizer_test_environment(${name})
+  endif()
+endfunction()
+
+# Under the sanitizers, the tests of <name> (and the game binary they start, which inherits the
+# variables) check leaks against the system-library suppressions in tests/lsan.supp, and draw
+# windows with SDL's software renderer and framebuffer: the GL driver SDL loads otherwise is
+# unloaded again before the leak check, which leaves its allocations with no module to name and
+# suppress them by. The variables are added to the discovered tests by a script CTest reads after
+# the list of tests, since a list of variables does not pass through gtest_discover_tests.
+function(qb_sanitizer_test_environment name)
+  set(variables
+      "LSAN_OPTIONS=string_append::suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+      "SDL_RENDER_DRIVER=set:software" "SDL_FRAMEBUFFER_ACCELERATION=set:0")
+  set(script "${CMAKE_CURRENT_BINARY_DIR}/${name}_sanitizer_environment.cmake")
+  file(WRITE "${script}"
+       "if(${name}_TESTS)\n"
+       "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT_MODIFICATION [==[${variables}]==])\n"
+       "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
 endfunction()

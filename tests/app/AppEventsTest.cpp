@@ -21,10 +21,14 @@ protected:
     void OnApplicationQuit() override { seen->push_back("quit"); }
 };
 
-class AppEvents : public TestGame {};
+class AppEvents : public TestGame {
+protected:
+    // What the probe and the hooks saw. A member, so it outlives the game: TearDown shuts the
+    // game down, which sends one more quit to both.
+    std::vector<std::string> seen;
+};
 
 TEST_F(AppEvents, ReachComponentsThenHooksInOrder) {
-    std::vector<std::string> seen;
     Engine().CreateObject("probe")->AddComponent<EventProbe>()->seen = &seen;
     Runner().AddPauseHandler([&](bool p) { seen.push_back(p ? "hook pause" : "hook resume"); });
     Runner().AddFocusHandler([&](bool f) { seen.push_back(f ? "hook gained" : "hook lost"); });

@@ -110,8 +110,11 @@ TEST_F(LineDrawerTest, NoVibrationWhileTheRemoteSwitchIsOff) {
 TEST_F(LineDrawerTest, ASecondDrawerRemovesItself) {
     engine::GameObject* other = engine.CreateObject("other");
     other->AddComponent<qb::LineDrawer>();
+    // The duplicate asks for its object's destruction as it wakes; the engine frees the object
+    // at the end of the frame, so `other` is read only before the step.
+    EXPECT_TRUE(other->IsDestroyed());
     Step();
-    EXPECT_TRUE(other->IsDestroyed() || engine.FindByName("other") == nullptr);
+    EXPECT_EQ(engine.FindByName("other"), nullptr);
     EXPECT_EQ(qb::LineDrawer::Singleton(), drawer);
 }
 
