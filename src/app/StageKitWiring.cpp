@@ -10,7 +10,6 @@
 #include "engine/ui/UiFactory.h"
 #include "platform/NetworkReachability.h"
 #include "platform/UrlOpener.h"
-#include "ui/NetworkChecker.h"
 #include "ui/PopUpOurGames.h"
 
 namespace app {

@@ -13,8 +13,8 @@ class PopUpOurGames;
 
 namespace app {
 
-// The shared widgets the stage scene carries beside its screen: the "No connection" banner
-// and the "more games" popup of the publisher's promoted app.
+// The shared widgets the stage scene carries on its layers: the "No connection" banner over
+// the screen and the "more games" popup of the publisher's promoted app.
 class StageKitWiring {
 public:
     // Where they go: the stage screen's root and its popup layer.
