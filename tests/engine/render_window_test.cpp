@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandlers.h"
 #include "render_fixture.h"
+#include "testkit/TempDirectory.h"
 
 namespace engine::test {
 namespace {
@@ -110,14 +111,15 @@ TEST_F(RenderWindow, FramesAreDrawnAtWindowScaleAndSavedAtReferenceSize) {
     EXPECT_NEAR(line->R8(), 128, 3);
     EXPECT_EQ(joint->R8(), line->R8());
     EXPECT_EQ(renderer_->ReadPixel({100, 100})->R8(), 255);  // drawing went back to the frame
-    auto file = std::filesystem::temp_directory_path() / "qb_render_window_shot.png";
+    // A folder of this run's own: suites of several builds run this test at the same time.
+    testkit::TempDirectory dir;
+    const auto file = dir.Path() / "shot.png";
     ASSERT_TRUE(renderer_->SavePng(file));
     SDL_Surface* png = IMG_Load(file.string().c_str());
-    ASSERT_NE(png, nullptr);
+    ASSERT_NE(png, nullptr) << IMG_GetError();
     EXPECT_EQ(png->w, 1080);
     EXPECT_EQ(png->h, 1920);
     SDL_FreeSurface(png);
-    std::filesystem::remove(file);
     EXPECT_NE(renderer_->CaptureScreen(), 0u);
 }
 
