@@ -12,6 +12,7 @@
 #include "drawing/PresentProgress.h"
 #include "drawing/StageModels.h"
 #include "drawing/StreamingAssets.h"
+#include "testkit/TempDirectory.h"
 
 namespace drawingtest {
 namespace {
@@ -160,8 +161,9 @@ TEST(StageModels, DuplicateIdKeepsTheFirstAndAMissingListLoadsNothing) {
 }
 
 TEST(StreamingAssets, LocalPathsStayInsideTheFolder) {
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / "qb_streaming_test" / "StreamingAssets";
+    // A folder of this run's own: suites of several builds run this test at the same time.
+    const testkit::TempDirectory dir;
+    const std::filesystem::path root = dir.Path() / "StreamingAssets";
     std::filesystem::create_directories(root / "gifs");
     std::ofstream(root / "gifs" / "a.gif") << "x";
     struct Case {
@@ -182,7 +184,6 @@ TEST(StreamingAssets, LocalPathsStayInsideTheFolder) {
             EXPECT_FALSE(reason.empty()) << c.path;
         }
     }
-    std::filesystem::remove_all(root.parent_path());
 }
 
 }  // namespace
