@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -134,6 +135,11 @@ struct Trigger {
     std::function<void(engine::Engine&, Models&)> fire;
     bool saves;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Trigger& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SaveTriggerTest : public ModelsTest, public ::testing::WithParamInterface<Trigger> {};
 

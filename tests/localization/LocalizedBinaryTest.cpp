@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "testkit/DriverSession.h"
@@ -36,6 +37,11 @@ struct ScreenCase {
     const char* next;
     const char* day;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+    *os << c.lang;
+}
 
 class LocalizedScreens : public ::testing::TestWithParam<ScreenCase> {};
 

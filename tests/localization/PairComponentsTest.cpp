@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "engine/Engine.h"
@@ -21,6 +22,10 @@ struct PairCase {
     const char* after;  // its second picture
     const char* font;   // the font both text components switch to
 };
+
+void PrintTo(const PairCase& c, std::ostream* os) {
+    *os << c.lang;
+}
 
 class PairComponents : public ::testing::TestWithParam<PairCase> {
 protected:
@@ -69,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, PairComponents,
                                            PairCase{"es", "Hint", "telop/en", "telop/en_after", ""},
                                            PairCase{"ja", "Hint", "telop/jp", "telop/en_after", ""},
                                            PairCase{"zh", "提示", "telop/cn", "telop/cn_after",
-                                                    "WenQuanYiMicroHei"}));
+                                                    "WenQuanYiMicroHei"}),
+                         [](const auto& info) { return std::string(info.param.lang); });
 
 }  // namespace

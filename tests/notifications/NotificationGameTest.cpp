@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,10 @@ struct LanguageCase {
     const std::vector<qb::NotificationContent>& (*texts)();
 };
 
+void PrintTo(const LanguageCase& c, std::ostream* os) {
+    *os << c.lang;
+}
+
 class LanguageGame : public NotificationGame, public ::testing::WithParamInterface<LanguageCase> {
 protected:
     app::AppOptions Options() const override {
@@ -214,6 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguageGame,
                          ::testing::Values(LanguageCase{"ja", &qb::NotificationTexts::Japanese},
                                            LanguageCase{"zh", &qb::NotificationTexts::Chinese},
                                            LanguageCase{"en", &qb::NotificationTexts::English},
-                                           LanguageCase{"es", &qb::NotificationTexts::English}));
+                                           LanguageCase{"es", &qb::NotificationTexts::English}),
+                         [](const auto& info) { return std::string(info.param.lang); });
 
 }  // namespace

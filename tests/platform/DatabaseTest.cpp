@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -70,6 +71,11 @@ struct CorruptCase {
     const char* name;
     std::function<void(const StoreTempDir&)> damage;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CorruptCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CorruptFileTest : public ::testing::TestWithParam<CorruptCase> {};
 
