@@ -1,6 +1,5 @@
 #include "drawing/GlobalConfig.h"
 
-#include <cctype>
 #include <optional>
 
 #include "platform/DeviceLocale.h"
@@ -20,15 +19,7 @@ std::string SystemLanguage() {
 }  // namespace
 
 std::string GlobalConfig::LanguageOf(const std::string& text) {
-    std::string code;
-    for (char c : text) {
-        if (!std::isalpha(static_cast<unsigned char>(c)))
-            break;
-        code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    if (code == "c" || code == "posix")
-        return {};
-    return code;
+    return platform::DeviceLocale::LanguageOf(text);
 }
 
 void GlobalConfig::SetLanguage(std::string code) {

@@ -7,9 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiFactory.h"
-#include "localization/KeyTextLocalizer.h"
 #include "ui/AnimatedProgressbar.h"
+#include "ui/CardParts.h"
 #include "ui/Example.h"
 #include "ui/OurGamesVideoClip.h"
 #include "ui/UrlLink.h"
@@ -19,21 +18,14 @@ namespace qb {
 
 namespace {
 
+using card::KeyedLabel;
+using card::kInk;
+using card::Label;
+using card::Shape;
 using engine::Color;
-using engine::UiFactory;
 using engine::Vec2;
 
-// The palette of the game's other cards, so the promotion sits among them.
-constexpr Color kInk = Color::Hex(0x4A3426);
-constexpr Color kCard = Color::Hex(0xFFF8EE);
-constexpr Color kCardEdge = Color::Hex(0xF1E2CC);
-constexpr Color kDim{0.16f, 0.11f, 0.08f, 0.55f};
-constexpr Color kFrame = Color::Hex(0xF7EBDA);
 constexpr Color kTrack = Color::Hex(0xF3DCE3);
-constexpr Color kGo = Color::Hex(0xE86F9A);
-constexpr Color kGoShadow = Color::Hex(0xC2557E);
-constexpr Color kClose = Color::Hex(0x4FA37F);
-constexpr Color kCloseShadow = Color::Hex(0x3A7F61);
 
 constexpr float kCardWidth = 840;
 constexpr Vec2 kClipSize{720, 480};  // the clip's 3 : 2 at three times its pixels
@@ -41,51 +33,10 @@ constexpr float kClipTop = 200;      // the clip's top edge, under the title
 constexpr Vec2 kBarSize{600, 40};
 constexpr float kStripeTile = 80;  // the stripe picture's width at the bar's height
 
-engine::Image* Shape(engine::GameObject* parent, const std::string& name, Color color, Vec2 anchor,
-                     Vec2 position, Vec2 size, float radius) {
-    engine::Image* image = UiFactory::CreateImage(parent, name, color, {}, size);
-    image->Object().Transform().Place(anchor, position, size);
-    image->cornerRadius = radius;
-    image->raycastTarget = false;
-    return image;
-}
-
-engine::Text* Label(engine::GameObject* parent, const std::string& name, float size, Color color) {
-    engine::Text* label = UiFactory::CreateText(parent, name, "", size, color);
-    label->bold = true;
-    label->autoSize = true;
-    label->minSize = size * 0.5f;
-    label->wrap = false;
-    return label;
-}
-
-engine::Text* KeyedLabel(engine::GameObject* parent, const std::string& name,
-                         const std::string& key, float size, Color color) {
-    engine::Text* label = Label(parent, name, size, color);
-    label->Object().AddComponent<KeyTextLocalizer>()->SetKey(key);
-    return label;
-}
-
-// A raised pill: a darker lip under a face; the container is the button.
-engine::Button* Pill(engine::GameObject* parent, const std::string& name, float y, Vec2 size,
-                     Color face, Color lip) {
-    engine::GameObject* container = parent->CreateChild(name);
-    container->Transform().Place({0.5f, 0.0f}, {0, y}, size);
-    const float depth = 10;
-    const Vec2 faceSize{size.x, size.y - depth};
-    Shape(container, "shadow", lip, {0.5f, 0.5f}, {0, depth / 2}, faceSize, faceSize.y / 2);
-    engine::Image* top =
-        Shape(container, "face", face, {0.5f, 0.5f}, {0, -depth / 2}, faceSize, faceSize.y / 2);
-    top->raycastTarget = true;
-    auto* button = container->AddComponent<engine::Button>();
-    button->targetGraphic = top;
-    return button;
-}
-
 // The clip in a soft frame; a tap on it opens the store page.
 engine::RawImage* MakeScreen(engine::GameObject* body, float y, engine::Button*& tap) {
     engine::Image* frame =
-        Shape(body, "clipFrame", kFrame, {0.5f, 0.0f}, {0, y}, kClipSize + Vec2{32, 32}, 36);
+        Shape(body, "clipFrame", card::kInset, {0.5f, 0.0f}, {0, y}, kClipSize + Vec2{32, 32}, 36);
     engine::GameObject* screen = frame->Object().CreateChild("rawImageForVideo");
     screen->Transform().Place({0.5f, 0.5f}, {0, 0}, kClipSize);
     auto* raw = screen->AddComponent<engine::RawImage>();
@@ -121,10 +72,7 @@ AnimatedProgressbar* MakeBar(engine::GameObject* body, float y) {
 PopUpOurGames* PopUpOurGames::Create(engine::GameObject* parent,
                                      std::shared_ptr<const VideoClip> clip,
                                      platform::UrlOpener* opener) {
-    engine::Image* dim = UiFactory::CreateImage(parent, kPopUpKey, kDim);
-    engine::GameObject* popUp = &dim->Object();
-    popUp->Transform().Stretch();
-    dim->raycastTarget = true;  // taps on the dimmed screen go nowhere
+    engine::GameObject* popUp = card::DimmedHolder(parent, kPopUpKey);
     // Built closed: the clip component wakes with the card's first showing, when the remote
     // values it shows have had their chance to arrive.
     popUp->SetActive(false);
@@ -138,13 +86,7 @@ PopUpOurGames* PopUpOurGames::Create(engine::GameObject* parent,
     const float goY = barY + 32 + 30 + 65;
     const float closeY = goY + 65 + 30 + 60;
     const Vec2 cardSize{kCardWidth, closeY + 60 + 70};
-    Shape(popUp, "cardShadow", kInk.WithAlpha(0.18f), {0.5f, 0.5f}, {0, 14}, cardSize, 64);
-    engine::Image* card = Shape(popUp, "Card", kCard, {0.5f, 0.5f}, {0, 0}, cardSize, 64);
-    card->raycastTarget = true;
-    Shape(&card->Object(), "cardEdge", kCardEdge, {0.5f, 0.5f}, {0, 0}, cardSize - Vec2{28, 28},
-          50);
-    Shape(&card->Object(), "cardFace", kCard, {0.5f, 0.5f}, {0, 0}, cardSize - Vec2{40, 40}, 44);
-    engine::GameObject* body = &card->Object();
+    engine::GameObject* body = card::Card(popUp, cardSize);
 
     engine::Image* title =
         Shape(body, "Title", Color{1, 1, 1, 0}, {0.5f, 0.0f}, {0, titleY}, {640, 110}, 0);
@@ -157,7 +99,8 @@ PopUpOurGames* PopUpOurGames::Create(engine::GameObject* parent,
     engine::Text* name = Label(&nameHolder->Object(), "appName", 60, kInk);
     panel->bar_ = MakeBar(body, barY);
 
-    engine::Button* go = Pill(body, "ourGamesStoreBtn", goY, {420, 130}, kGo, kGoShadow);
+    engine::Button* go = card::Pill(body, "ourGamesStoreBtn", {0.5f, 0.0f}, {0, goY}, {420, 130},
+                                    card::kPink, card::kPinkLip);
     engine::Text* play = Label(go->Object().Find("face"), "Label", 64, Color::White());
     play->text = "\xE2\x96\xB6";  // a play sign: no words to translate
     panel->storeLink_ = go->Object().AddComponent<UrlLink>();
@@ -165,11 +108,7 @@ PopUpOurGames* PopUpOurGames::Create(engine::GameObject* parent,
     // The store page is on its way: the card has done its job.
     panel->storeLink_->OnClickLink.Connect([panel] { panel->Close(); });
 
-    panel->closeButton_ = Pill(body, "ourGamesCloseBtn", closeY, {360, 120}, kClose, kCloseShadow);
-    KeyedLabel(panel->closeButton_->Object().Find("face"), "Label", "close", 50, Color::White())
-        ->Object()
-        .Transform()
-        .Stretch(30, 0, 30, 0);
+    panel->closeButton_ = card::ClosePill(body, "ourGamesCloseBtn", closeY);
     panel->AddCloseButton(panel->closeButton_);
 
     auto* player = screen->Object().AddComponent<VideoPlayer>();

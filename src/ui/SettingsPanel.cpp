@@ -9,70 +9,27 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "localization/KeyTextLocalizer.h"
+#include "ui/CardParts.h"
 #include "ui/ToggleMobileUI.h"
 
 namespace qb {
 
 namespace {
 
+using card::KeyedLabel;
+using card::kInk;
+using card::Shape;
 using engine::Color;
 using engine::UiFactory;
 using engine::Vec2;
 
-// The palette of the game's other cards, so the settings sit among them.
-constexpr Color kInk = Color::Hex(0x4A3426);
 constexpr Color kSoftInk = Color::Hex(0x8A6A55);
-constexpr Color kCard = Color::Hex(0xFFF8EE);
-constexpr Color kCardEdge = Color::Hex(0xF1E2CC);
-constexpr Color kRow = Color::Hex(0xF7EBDA);
-constexpr Color kDim{0.16f, 0.11f, 0.08f, 0.55f};
-constexpr Color kLink = Color::Hex(0xE86F9A);
-constexpr Color kLinkShadow = Color::Hex(0xC2557E);
 constexpr Color kSun = Color::Hex(0xFFD66B);
-constexpr Color kClose = Color::Hex(0x4FA37F);
-constexpr Color kCloseShadow = Color::Hex(0x3A7F61);
 
 constexpr float kCardWidth = 800;
 constexpr float kRowHeight = 150;
 constexpr Vec2 kTrack{200, 92};
 constexpr float kKnob = 80;
-
-engine::Image* Shape(engine::GameObject* parent, const std::string& name, Color color, Vec2 anchor,
-                     Vec2 position, Vec2 size, float radius) {
-    engine::Image* image = UiFactory::CreateImage(parent, name, color, {}, size);
-    image->Object().Transform().Place(anchor, position, size);
-    image->cornerRadius = radius;
-    image->raycastTarget = false;
-    return image;
-}
-
-// A label whose text comes from the text tables by key.
-engine::Text* KeyedLabel(engine::GameObject* parent, const std::string& name,
-                         const std::string& key, float size, Color color) {
-    engine::Text* label = UiFactory::CreateText(parent, name, "", size, color);
-    label->bold = true;
-    label->autoSize = true;
-    label->minSize = size * 0.5f;
-    label->wrap = false;
-    label->Object().AddComponent<KeyTextLocalizer>()->SetKey(key);
-    return label;
-}
-
-// A raised pill: a darker lip under a face; the container is the button.
-engine::Button* Pill(engine::GameObject* parent, const std::string& name, Vec2 position, Vec2 size,
-                     Color face, Color lip) {
-    engine::GameObject* container = parent->CreateChild(name);
-    container->Transform().Place({0.5f, 0.5f}, position, size);
-    const float depth = 10;
-    Shape(container, "shadow", lip, {0.5f, 0.5f}, {0, depth / 2}, {size.x, size.y - depth},
-          (size.y - depth) / 2);
-    engine::Image* top = Shape(container, "face", face, {0.5f, 0.5f}, {0, -depth / 2},
-                               {size.x, size.y - depth}, (size.y - depth) / 2);
-    top->raycastTarget = true;
-    auto* button = container->AddComponent<engine::Button>();
-    button->targetGraphic = top;
-    return button;
-}
 
 // A phone-style switch: a rounded track with ON / OFF written on the side the knob leaves free,
 // and a round knob authored at the right end.
@@ -109,8 +66,8 @@ ToggleMobileUI* MakeToggle(engine::GameObject* parent, const std::string& name, 
 // One switch row: a soft strip with the keyed name on the left and the switch on the right.
 ToggleMobileUI* MakeRow(engine::GameObject* card, const std::string& name, const std::string& key,
                         float y) {
-    engine::Image* row =
-        Shape(card, name + "Row", kRow, {0.5f, 0.0f}, {0, y}, {kCardWidth - 120, kRowHeight}, 36);
+    engine::Image* row = Shape(card, name + "Row", card::kInset, {0.5f, 0.0f}, {0, y},
+                               {kCardWidth - 120, kRowHeight}, 36);
     engine::Image* holder = Shape(&row->Object(), name + "Label", Color{1, 1, 1, 0}, {0, 0.5f},
                                   {210, 0}, {360, kRowHeight}, 0);
     engine::Text* label = KeyedLabel(&holder->Object(), "Label", key, 52, kInk);
@@ -121,8 +78,8 @@ ToggleMobileUI* MakeRow(engine::GameObject* card, const std::string& name, const
 // The follow link: a pink pill with the keyed call to follow, and the one-time reward as a gold
 // tag on its upper right corner.
 engine::Button* MakeFollowLink(engine::GameObject* card, float y, engine::GameObject*& reward) {
-    engine::Button* link = Pill(card, "InstagramLink", {0, 0}, {560, 130}, kLink, kLinkShadow);
-    link->Object().Transform().Place({0.5f, 0.0f}, {0, y}, {560, 130});
+    engine::Button* link = card::Pill(card, "InstagramLink", {0.5f, 0.0f}, {0, y}, {560, 130},
+                                      card::kPink, card::kPinkLip);
     engine::GameObject* face = link->Object().Find("face");
     KeyedLabel(face, "Label", "follow_us", 50, Color::White())
         ->Object()
@@ -144,23 +101,14 @@ engine::Button* MakeFollowLink(engine::GameObject* card, float y, engine::GameOb
 }  // namespace
 
 SettingsPanel* SettingsPanel::Create(engine::GameObject* parent, bool withFollowLink) {
-    engine::Image* dim = UiFactory::CreateImage(parent, kPopUpKey, kDim);
-    engine::GameObject* popUp = &dim->Object();
-    popUp->Transform().Stretch();
-    dim->raycastTarget = true;  // taps on the dimmed screen go nowhere
+    engine::GameObject* popUp = card::DimmedHolder(parent, kPopUpKey);
     auto* panel = popUp->AddComponent<SettingsPanel>();
 
     // Title, two rows, the link when there is one, and the close button, top to bottom.
     const float linkY = 610;
     const float closeY = withFollowLink ? 790 : 610;
     const Vec2 cardSize{kCardWidth, closeY + 140};
-    Shape(popUp, "cardShadow", kInk.WithAlpha(0.18f), {0.5f, 0.5f}, {0, 14}, cardSize, 64);
-    engine::Image* card = Shape(popUp, "Card", kCard, {0.5f, 0.5f}, {0, 0}, cardSize, 64);
-    card->raycastTarget = true;
-    Shape(&card->Object(), "cardEdge", kCardEdge, {0.5f, 0.5f}, {0, 0}, cardSize - Vec2{28, 28},
-          50);
-    Shape(&card->Object(), "cardFace", kCard, {0.5f, 0.5f}, {0, 0}, cardSize - Vec2{40, 40}, 44);
-    engine::GameObject* body = &card->Object();
+    engine::GameObject* body = card::Card(popUp, cardSize);
 
     engine::Image* title =
         Shape(body, "Title", Color{1, 1, 1, 0}, {0.5f, 0.0f}, {0, 110}, {620, 110}, 0);
@@ -172,12 +120,7 @@ SettingsPanel* SettingsPanel::Create(engine::GameObject* parent, bool withFollow
     panel->instagramLink_ = MakeFollowLink(body, linkY, panel->firstInstagramLinkTapReward_);
     panel->instagramLink_->Object().SetActive(withFollowLink);
 
-    panel->closeButton_ = Pill(body, "SettingsClose", {0, 0}, {360, 120}, kClose, kCloseShadow);
-    panel->closeButton_->Object().Transform().Place({0.5f, 0.0f}, {0, closeY}, {360, 120});
-    KeyedLabel(panel->closeButton_->Object().Find("face"), "Label", "close", 50, Color::White())
-        ->Object()
-        .Transform()
-        .Stretch(30, 0, 30, 0);
+    panel->closeButton_ = card::ClosePill(body, "SettingsClose", closeY);
     panel->AddCloseButton(panel->closeButton_);
 
     popUp->SetActive(false);

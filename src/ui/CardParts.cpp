@@ -1,0 +1,83 @@
+#include "ui/CardParts.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "localization/KeyTextLocalizer.h"
+
+namespace qb::card {
+
+using engine::Color;
+using engine::UiFactory;
+using engine::Vec2;
+
+engine::Image* Shape(engine::GameObject* parent, const std::string& name, Color color, Vec2 anchor,
+                     Vec2 position, Vec2 size, float radius) {
+    engine::Image* image = UiFactory::CreateImage(parent, name, color, {}, size);
+    image->Object().Transform().Place(anchor, position, size);
+    image->cornerRadius = radius;
+    image->raycastTarget = false;
+    return image;
+}
+
+engine::Text* Label(engine::GameObject* parent, const std::string& name, float size, Color color) {
+    engine::Text* label = UiFactory::CreateText(parent, name, "", size, color);
+    label->bold = true;
+    label->autoSize = true;
+    label->minSize = size * 0.5f;
+    label->wrap = false;
+    return label;
+}
+
+engine::Text* KeyedLabel(engine::GameObject* parent, const std::string& name,
+                         const std::string& key, float size, Color color) {
+    engine::Text* label = Label(parent, name, size, color);
+    label->Object().AddComponent<KeyTextLocalizer>()->SetKey(key);
+    return label;
+}
+
+engine::Button* Pill(engine::GameObject* parent, const std::string& name, Vec2 anchor,
+                     Vec2 position, Vec2 size, Color face, Color lip) {
+    engine::GameObject* container = parent->CreateChild(name);
+    container->Transform().Place(anchor, position, size);
+    const float depth = 10;
+    const Vec2 faceSize{size.x, size.y - depth};
+    Shape(container, "shadow", lip, {0.5f, 0.5f}, {0, depth / 2}, faceSize, faceSize.y / 2);
+    engine::Image* top =
+        Shape(container, "face", face, {0.5f, 0.5f}, {0, -depth / 2}, faceSize, faceSize.y / 2);
+    top->raycastTarget = true;
+    auto* button = container->AddComponent<engine::Button>();
+    button->targetGraphic = top;
+    return button;
+}
+
+engine::GameObject* DimmedHolder(engine::GameObject* parent, const std::string& name) {
+    engine::Image* dim = UiFactory::CreateImage(parent, name, kDim);
+    dim->Object().Transform().Stretch();
+    dim->raycastTarget = true;
+    return &dim->Object();
+}
+
+engine::GameObject* Card(engine::GameObject* holder, Vec2 cardSize) {
+    Shape(holder, "cardShadow", kInk.WithAlpha(0.18f), {0.5f, 0.5f}, {0, 14}, cardSize, 64);
+    engine::Image* card = Shape(holder, "Card", kCard, {0.5f, 0.5f}, {0, 0}, cardSize, 64);
+    card->raycastTarget = true;
+    Shape(&card->Object(), "cardEdge", kCardEdge, {0.5f, 0.5f}, {0, 0}, cardSize - Vec2{28, 28},
+          50);
+    Shape(&card->Object(), "cardFace", kCard, {0.5f, 0.5f}, {0, 0}, cardSize - Vec2{40, 40}, 44);
+    return &card->Object();
+}
+
+engine::Button* ClosePill(engine::GameObject* card, const std::string& name, float y) {
+    const Vec2 size{360, 120};
+    engine::Button* close = Pill(card, name, {0.5f, 0.0f}, {0, y}, size, kGreen, kGreenLip);
+    KeyedLabel(close->Object().Find("face"), "Label", "close", 50, Color::White())
+        ->Object()
+        .Transform()
+        .Stretch(30, 0, 30, 0);
+    return close;
+}
+
+}  // namespace qb::card
