@@ -270,6 +270,12 @@ json SavedModels(DriverSession& game) {
     return all;
 }
 
+// Where a saved model's state is kept: the switch models use the preferences store, the others
+// the save store.
+json Persisted(const json& store, const json& prefs, const std::string& key) {
+    return store.contains(key) ? store[key] : prefs.value(key, json());
+}
+
 TEST(Startup, SavedStateSurvivesPauseQuitAndRelaunch) {
     struct Case {
         const char* name;
@@ -304,9 +310,9 @@ TEST(Startup, SavedStateSurvivesPauseQuitAndRelaunch) {
                 game.SendOk({{"cmd", "app"}, {"event", "pause"}});
                 // A pause saves every model, as the store now holds them.
                 store = game.SendOk({{"cmd", "store"}})["values"];
-                for (const auto& [key, value] : models.items())
-                    EXPECT_EQ(store.value(key, json()), value) << key;
                 prefs = game.SendOk({{"cmd", "prefs"}})["values"];
+                for (const auto& [key, value] : models.items())
+                    EXPECT_EQ(Persisted(store, prefs, key), value) << key;
                 game.Process().Signal(SIGKILL);
                 EXPECT_EQ(game.Process().Wait(), 128 + SIGKILL);
             } else {
@@ -318,12 +324,17 @@ TEST(Startup, SavedStateSurvivesPauseQuitAndRelaunch) {
         DriverSession again(dir.Path(), args);
         // Before anything of the new session runs, the store already holds every model.
         const json stored = again.SendOk({{"cmd", "store"}})["values"];
-        for (const auto& [key, value] : models.items())
-            EXPECT_EQ(stored.value(key, json()), value) << key;
+        const json storedPrefs = again.SendOk({{"cmd", "prefs"}})["values"];
+        json expectedPrefs = prefs;  // a quit saves the switch models after the snapshot
+        for (const auto& [key, value] : models.items()) {
+            EXPECT_EQ(Persisted(stored, storedPrefs, key), value) << key;
+            if (!stored.contains(key))
+                expectedPrefs[key] = value;
+        }
         if (c.killedAfterPause) {
             EXPECT_EQ(stored, store);
         }
-        EXPECT_EQ(again.SendOk({{"cmd", "prefs"}})["values"], prefs);
+        EXPECT_EQ(storedPrefs, expectedPrefs);
         EnterStage(again);
         ASSERT_TRUE(StepUntilFetched(again, 120));
         again.SendOk({{"cmd", "step"}, {"frames", 10}});

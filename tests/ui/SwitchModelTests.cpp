@@ -32,7 +32,7 @@ TEST_F(SwitchModelTest, SavedStateSurvivesANewModelUnderItsOwnKey) {
         model.SetActive(false);
         model.Save();
     }
-    EXPECT_EQ(stores_->Save().Load<int>("VIBRATION_ACTIVE", -1), 2);
+    EXPECT_EQ(Prefs().GetInt("VIBRATION_ACTIVE", -1), 2);
     ModelVibrationActive reloaded;
     reloaded.Load();
     EXPECT_EQ(reloaded.ActiveState(), VibrationState::Off);
@@ -46,7 +46,7 @@ TEST_F(SwitchModelTest, StoredNumbersOutsideTheStatesReadAsNotSelected) {
     for (Case c :
          {Case{0, SoundState::NotSelected}, Case{1, SoundState::On}, Case{2, SoundState::Off},
           Case{3, SoundState::NotSelected}, Case{-1, SoundState::NotSelected}}) {
-        stores_->Save().Save<int>("SOUND_ACTIVE", c.stored);
+        Prefs().SetInt("SOUND_ACTIVE", c.stored);
         ModelSoundActive model;
         model.Load();
         EXPECT_EQ(model.ActiveState(), c.expected) << "stored " << c.stored;
