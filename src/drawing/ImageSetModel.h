@@ -26,6 +26,10 @@ struct ImageSetModel {
     std::string title;
     std::string telopBeforeText;
     std::string telopAfterText;
+    // The captions for Chinese and Japanese devices; empty keeps the authored ones.
+    std::string telopBeforeCN;
+    std::string telopAfterCN;
+    std::string telopBeforeJP;
     std::vector<engine::Rect> answerRects;
     std::vector<engine::Vec2> answerLinePoints;
     std::optional<engine::Vec2> navPoint;

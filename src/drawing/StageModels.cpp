@@ -118,6 +118,9 @@ ImageSetModel Entry(const nlohmann::json& entry, const std::string& at) {
     m.title = Text(entry, "title", at, false);
     m.telopBeforeText = Text(entry, "telopBefore", at, true);
     m.telopAfterText = Text(entry, "telopAfter", at, true);
+    m.telopBeforeCN = Text(entry, "telopBeforeCN", at, false);
+    m.telopAfterCN = Text(entry, "telopAfterCN", at, false);
+    m.telopBeforeJP = Text(entry, "telopBeforeJP", at, false);
     m.answerRects = Areas(entry, at);
     m.answerLinePoints = Line(entry, at);
     if (entry.contains("nav") && !entry["nav"].is_null())

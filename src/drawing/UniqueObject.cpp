@@ -1,6 +1,7 @@
 #include "drawing/UniqueObject.h"
 
 #include "drawing/FingerNav.h"
+#include "drawing/GlobalConfig.h"
 #include "drawing/ImageSet.h"
 #include "drawing/LayerNo.h"
 #include "drawing/LineDrawer.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "localization/TextFontLocalizer.h"
 
 namespace qb {
 namespace {
@@ -101,6 +103,17 @@ engine::GameObject* AddNav(engine::GameObject* holder, engine::Vec2 at) {
     return nav;
 }
 
+// The caption in the device's language where the stage has one: Chinese devices read both
+// captions in Chinese, Japanese devices the unsolved one in Japanese.
+std::string CaptionText(const std::string& authored, const std::string& chinese,
+                        const std::string& japanese) {
+    if (GlobalConfig::IsLocaleCN() && !chinese.empty())
+        return chinese;
+    if (GlobalConfig::IsLocaleJP() && !japanese.empty())
+        return japanese;
+    return authored;
+}
+
 engine::GameObject* AddCaption(engine::GameObject* holder, const char* name,
                                const std::string& text) {
     engine::Text* caption = engine::UiFactory::CreateText(holder, name, text, 46, kInk);
@@ -108,6 +121,7 @@ engine::GameObject* AddCaption(engine::GameObject* holder, const char* name,
     caption->autoSize = true;
     caption->minSize = 30;
     caption->bold = true;
+    caption->Object().AddComponent<TextFontLocalizer>();  // the Chinese face on Chinese devices
     return &caption->Object();
 }
 
@@ -146,8 +160,11 @@ void AddStage(ImageSetModel& model, engine::GameObject* surface, engine::GameObj
     }
 
     engine::GameObject* captionHolder = Stretched(captions, key);
-    model.TelopBefore = AddCaption(captionHolder, "telopBefore", model.telopBeforeText);
-    model.TelopAfter = AddCaption(captionHolder, "telopAfter", model.telopAfterText);
+    model.TelopBefore =
+        AddCaption(captionHolder, "telopBefore",
+                   CaptionText(model.telopBeforeText, model.telopBeforeCN, model.telopBeforeJP));
+    model.TelopAfter = AddCaption(captionHolder, "telopAfter",
+                                  CaptionText(model.telopAfterText, model.telopAfterCN, {}));
     model.TelopBefore->SetActive(false);
     model.TelopAfter->SetActive(false);
 }

@@ -4,11 +4,14 @@
 
 #include "DrawingTestSupport.h"
 #include "drawing/AcceptanceRule.h"
+#include "drawing/GlobalConfig.h"
 #include "drawing/ImageSet.h"
 #include "drawing/StageModels.h"
 #include "drawing/UniqueObject.h"
 #include "engine/fx/LineRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "localization/Localizer.h"
 
 namespace drawingtest {
 namespace {
@@ -84,6 +87,54 @@ protected:
 
     qb::UniqueObject* content = nullptr;
 };
+
+// The first stage's captions as a device of each language builds them.
+class StageCaptionTest : public PointerTest {
+protected:
+    ~StageCaptionTest() override { SetDevice("en"); }
+    // The stage content reads the game's language, the font switch the localiser's.
+    static void SetDevice(const char* lang) {
+        qb::GlobalConfig::SetLanguage(lang);
+        qb::Localizer::SetDeviceLanguage(lang);
+    }
+};
+
+TEST_F(StageCaptionTest, ChineseDevicesReadBothCaptionsJapaneseOnlyTheUnsolvedOne) {
+    struct Case {
+        const char* lang;
+        const char* before;
+        const char* after;
+        const char* font;
+    };
+    const std::string en1 = "The bridge has a gap! Draw the missing plank.";
+    const std::string en2 = "Over the bridge to meet the puppy!";
+    for (const Case& c :
+         {Case{"en", en1.c_str(), en2.c_str(), ""}, Case{"es", en1.c_str(), en2.c_str(), ""},
+          Case{"zh",
+               "\u6865\u65ad\u4e86\u4e00\u5757\uff01\u753b\u51fa\u7f3a\u5c11"
+               "\u7684\u6728\u677f\u3002",
+               "\u8fc7\u6865\u53bb\u89c1\u5c0f\u72d7\u5427\uff01", "WenQuanYiMicroHei"},
+          Case{"ja",
+               "\u6a4b\u306b\u3059\u304d\u9593\u304c\uff01\u8db3\u308a"
+               "\u306a\u3044\u677f\u3092\u63cf\u3053\u3046\u3002",
+               en2.c_str(), ""}}) {
+        SCOPED_TRACE(c.lang);
+        SetDevice(c.lang);
+        engine::GameObject* root = qb::UniqueObject::Build(nullptr);
+        auto* content = root->GetComponent<qb::UniqueObject>();
+        const auto& models = content->stageModels->imageSetModels;
+        ASSERT_FALSE(models.empty());
+        content->imageSet->Init(models[0]);
+        Step();
+        const auto* before = models[0].TelopBefore->GetComponent<engine::Text>();
+        const auto* after = models[0].TelopAfter->GetComponent<engine::Text>();
+        EXPECT_EQ(before->text, c.before);
+        EXPECT_EQ(after->text, c.after);
+        EXPECT_EQ(before->font, c.font);
+        engine.Destroy(root);
+        Step();
+    }
+}
 
 TEST_F(StageContentTest, AtLeastTwentyFourStagesWithIdsOneToTwentyFour) {
     const auto& models = content->stageModels->imageSetModels;

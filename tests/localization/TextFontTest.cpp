@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
 #include "engine/render/FontSet.h"
@@ -100,6 +103,26 @@ TEST_F(TextFonts, CharactersAFamilyLacksDrawWithAFaceThatHasThem) {
     // A glyph no installed font has is reported, not hidden.
     EXPECT_EQ(fonts_->Missing("a\U0001FAE8b"), std::vector<char32_t>{U'\U0001FAE8'});
     EXPECT_TRUE(fonts_->Missing("line\nbreak").empty());
+}
+
+TEST_F(TextFonts, EveryStageCaptionDrawsInItsLanguage) {
+    std::ifstream file(QB_SOURCE_DIR "/assets/data/StageModels.json");
+    const nlohmann::json doc = nlohmann::json::parse(file);
+    int captions = 0;
+    for (const auto& stage : doc.at("stages")) {
+        for (const char* key : {"telopBefore", "telopAfter", "telopBeforeJP"}) {
+            const std::string text = stage.value(key, "");
+            EXPECT_TRUE(fonts_->Missing(text).empty()) << key << ": " << text;
+            captions += !text.empty();
+        }
+        for (const char* key : {"telopBeforeCN", "telopAfterCN"}) {
+            const std::string text = stage.value(key, "");
+            EXPECT_TRUE(fonts_->Missing(text, qb::TextFontLocalizer::kDefaultFontCN).empty())
+                << key << ": " << text;
+            captions += !text.empty();
+        }
+    }
+    EXPECT_GE(captions, 24 * 5);
 }
 
 TEST_F(TextFonts, AnUnknownFamilyDrawsWithTheDefault) {

@@ -5,10 +5,20 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+import captions_cjk  # noqa: E402
 import qb  # noqa: E402
 import stages  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+
+
+def cjk_captions(sid):
+    fields = {}
+    if sid in captions_cjk.CN:
+        fields["telopBeforeCN"], fields["telopAfterCN"] = captions_cjk.CN[sid]
+    if sid in captions_cjk.JP:
+        fields["telopBeforeJP"] = captions_cjk.JP[sid]
+    return fields
 
 
 def resample(pts, step=4.0):
@@ -68,6 +78,7 @@ def main():
             "title": st["title"],
             "telopBefore": st["telopBefore"],
             "telopAfter": st["telopAfter"],
+            **cjk_captions(sid),
             "answerArea": area,
             "answerLine": pts,
             "nav": nav,
@@ -78,11 +89,11 @@ def main():
     doc = {"stages": models}
     rows = []
     for m in models:
-        fields = ['    "%s": %s' % (k, json.dumps(v, separators=(", ", ": "))) for k, v in m.items()]
+        fields = ['    "%s": %s' % (k, json.dumps(v, separators=(", ", ": "), ensure_ascii=False)) for k, v in m.items()]
         rows.append("  {\n" + ",\n".join(fields) + "\n  }")
     text = '{\n"stages": [\n' + ",\n".join(rows) + "\n]\n}"
     json.loads(text)
-    with open(ROOT + "/assets/data/StageModels.json", "w") as fh:
+    with open(ROOT + "/assets/data/StageModels.json", "w", encoding="utf-8") as fh:
         fh.write(text + "\n")
     print("wrote", len(models), "stages")
 
