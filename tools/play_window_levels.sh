@@ -20,6 +20,8 @@ d=json.load(sys.stdin)
 act=[o for o in d.get('objects',[]) if o['active']]
 if act: r=act[0]['rect']; print(int((r[0]+r[2]/2)/2), int((r[1]+r[3]/2)/2))"; }
 click_name() { c=$(centre $1); [ -n "$c" ] && press $c && return 0; return 1; }
+# The solved page turns away over the next level and holds input meanwhile.
+wait_turn() { for i in $(seq 40); do ask '{"cmd":"find","name":"PageTurn"}' | grep -q '"active":true' || return 0; sleep 0.1; done; }
 click_name buttonStart; sleep 2; click_name okButton; sleep 1
 for level in $(seq 10); do
   # The current stage is the one whose caption is shown.
@@ -46,6 +48,7 @@ for o in d['objects']:
   click_name getBtn && sleep 2.5
   click_name btnNext; sleep 4.5
   click_name adCloseButton && sleep 1
+  wait_turn
   echo "level $level stage $sid -> $(ask '{"cmd":"text","name":"dayText"}')"
 done
 ask '{"cmd":"prefs","key":"ClearedLevel"}'
