@@ -73,12 +73,15 @@ engine::Button* AddStartButton(engine::GameObject* root) {
 
 engine::GameObject* LoadingScreen::Build(const char* nextScene, float adInitTimeoutSeconds) {
     engine::Engine& engine = engine::Engine::Current();
-    engine::Canvas* canvas = engine::UiFactory::CreateCanvas(engine, "LoadSceneScript");
-    engine::GameObject* root = &canvas->Object();
-
-    engine::GameObject* backdrop = root->CreateChild("background");
+    // The backdrop has a canvas of its own below the screen's, so it fills the whole display
+    // while the screen itself fits inside the device's safe area.
+    engine::Canvas* back = engine::UiFactory::CreateCanvas(engine, "LoadingBackground", -10);
+    engine::GameObject* backdrop = back->Object().CreateChild("background");
     backdrop->Transform().Stretch();
     backdrop->AddComponent<BootBackdrop>();
+
+    engine::Canvas* canvas = engine::UiFactory::CreateCanvas(engine, "LoadSceneScript");
+    engine::GameObject* root = &canvas->Object();
 
     using namespace qb::LocalizationText;
     engine::Text* title = AddLabel(root, "title", "Quillbrook", 640, 200, 150, kInk, true);

@@ -52,6 +52,7 @@ TEST_F(SafeAreaDriver, AnInsetMovesTheLoadingScreenAtOnceAndResetPutsItBack) {
     SendOk({{"cmd", "safe_area"}, {"top", 120}, {"bottom", 60}});
     // The bottom bar counts whole, the top inset half.
     ExpectRect(RectOf("LoadSceneScript"), 0, 60, 1080, 1800);
+    ExpectRect(RectOf("LoadingBackground"), 0, 0, 1080, 1920);  // no bands round the screen
     SendOk({{"cmd", "safe_area"}, {"reset", true}});
     ExpectRect(RectOf("LoadSceneScript"), 0, 0, 1080, 1920);
 }
