@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "localization/LocalizedLabel.h"
 
 namespace qb {
 namespace {
@@ -15,6 +16,24 @@ constexpr engine::Color kPaper = engine::Color::Hex(0xFBF8F1);
 constexpr engine::Color kInk = engine::Color::Hex(0x4A3426);
 constexpr engine::Color kLink = engine::Color::Hex(0x3A6EA5);
 constexpr engine::Color kOk = engine::Color::Hex(0xF08A5D);
+
+// The button's words, from the text tables.
+engine::Text* KeyedButtonLabel(engine::Button* button, const std::string& key, float size,
+                               engine::Color color) {
+    engine::Text* text = engine::UiFactory::CreateText(&button->Object(), "Label", {}, size, color);
+    qb::LocalizedLabel::Keyed(*text, key);
+    return text;
+}
+
+// A link on the notice, in the link colour.
+engine::Button* KeyedLink(engine::GameObject* panel, const std::string& name,
+                          const std::string& key, float x) {
+    engine::Button* link = engine::UiFactory::CreateButton(panel, name, {}, {380, 100}, kPaper);
+    link->Object().Transform().Place({x, 0.66f}, {0, 0}, {380, 100});
+    KeyedButtonLabel(link, key, 48.0f, kLink);
+    return link;
+}
+
 }  // namespace
 
 GDPRManager* GDPRManager::Create(engine::Engine& engine, std::string termsOfUseUrl,
@@ -36,41 +55,28 @@ void GDPRManager::Build() {
     engine::Image* panel =
         engine::UiFactory::CreateImage(&root, "gdprPanel", kPaper, {}, {920, 900});
     panel->cornerRadius = 32.0f;
-    engine::Text* title = engine::UiFactory::CreateText(&panel->Object(), "gdprTitle",
-                                                        "Before you play", 60.0f, kInk);
+    engine::Text* title =
+        engine::UiFactory::CreateText(&panel->Object(), "gdprTitle", {}, 60.0f, kInk);
     title->Object().Transform().Place({0.5f, 0.0f}, {0, 110}, {800, 100});
     title->bold = true;
-    engine::Text* body = engine::UiFactory::CreateText(
-        &panel->Object(), "gdprText",
-        "We use your device's data to show ads and to improve the game. By tapping OK you "
-        "agree to our Terms of Use and Privacy Policy.",
-        44.0f, kInk);
+    LocalizedLabel::Keyed(*title, "consent_title");
+    engine::Text* body =
+        engine::UiFactory::CreateText(&panel->Object(), "gdprText", {}, 44.0f, kInk);
     body->Object().Transform().Place({0.5f, 0.38f}, {0, 0}, {800, 320});
+    LocalizedLabel::Keyed(*body, "consent_body");
 
-    engine::Button* terms = engine::UiFactory::CreateButton(&panel->Object(), "termsOfUseButton",
-                                                            "Terms of Use", {380, 100}, kPaper);
-    terms->Object().Transform().Place({0.28f, 0.66f}, {0, 0}, {380, 100});
+    engine::Button* terms = KeyedLink(&panel->Object(), "termsOfUseButton", "terms_of_use", 0.28f);
     terms->onClick.AddListener([this] { TermsOfUseOnClick(); });
-    engine::Button* privacy = engine::UiFactory::CreateButton(
-        &panel->Object(), "privacyPolicyButton", "Privacy Policy", {380, 100}, kPaper);
-    privacy->Object().Transform().Place({0.72f, 0.66f}, {0, 0}, {380, 100});
+    engine::Button* privacy =
+        KeyedLink(&panel->Object(), "privacyPolicyButton", "privacy_policy", 0.72f);
     privacy->onClick.AddListener([this] { PrivacyPolicyOnClick(); });
-    for (engine::Button* link : {terms, privacy})
-        if (auto* label = link->Object().Find("Label"))
-            if (auto* text = label->GetComponent<engine::Text>())
-                text->color = kLink;
 
     engine::Button* ok =
-        engine::UiFactory::CreateButton(&panel->Object(), "okButton", "OK", {420, 130}, kOk);
+        engine::UiFactory::CreateButton(&panel->Object(), "okButton", {}, {420, 130}, kOk);
     ok->Object().Transform().Place({0.5f, 0.86f}, {0, 0}, {420, 130});
     if (auto* face = ok->Object().GetComponent<engine::Image>())
         face->cornerRadius = 65.0f;
-    if (auto* label = ok->Object().Find("Label"))
-        if (auto* text = label->GetComponent<engine::Text>()) {
-            text->color = engine::Color::White();
-            text->bold = true;
-            text->fontSize = 56.0f;
-        }
+    KeyedButtonLabel(ok, "ok", 56.0f, engine::Color::White())->bold = true;
     ok->onClick.AddListener([this] { OKOnClick(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "testkit/DriverSession.h"
 #include "testkit/TempDirectory.h"
@@ -70,6 +71,36 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{"zh", "羽毛笔小溪", "Draw the missing piece, merge the rest",
                                  "提示", "Next", "第1天"}),
     [](const auto& info) { return std::string(info.param.lang); });
+
+// The consent notice shows on a first start, over the stage screen; the extras' panels are
+// built with the stage screen and wait hidden.
+TEST(LocalizedBinary, TheConsentNoticeAndTheExtrasFollowTheLanguageOfTheCommandLine) {
+    testkit::TempDirectory dir;
+    testkit::DriverSession game(dir.Path(), {"--lang", "es"});
+    game.SendOk({{"cmd", "step"}, {"frames", 300}});
+    game.SendOk({{"cmd", "click"}, {"name", "buttonStart"}});
+    game.SendOk({{"cmd", "step"}, {"frames", 90}});
+    EXPECT_EQ(TextAt(game, "GDPRManager/gdprPanel/gdprTitle"), "Antes de jugar");
+
+    const std::pair<const char*, const char*> texts[] = {
+        {"GDPRManager/gdprPanel/termsOfUseButton/Label", "Condiciones de uso"},
+        {"GDPRManager/gdprPanel/privacyPolicyButton/Label", "Política de privacidad"},
+        {"GDPRManager/gdprPanel/okButton/Label", "Aceptar"},
+        {"StageEffects/panels/COLLECTION/card/title", "Álbum de plumas"},
+        {"StageEffects/panels/COLLECTION/card/subtitle", "Toca una pluma para dibujar con ella"},
+        {"StageEffects/panels/COLLECTION/card/page_0/item_1/lockSurface/AdButton/Label", "Gratis"},
+        {"StageEffects/panels/COLLECTION/card/page_0/comingSoonTxt", "¡Pronto habrá más plumas!"},
+        {"StageEffects/panels/SKIN_GET/card/title", "¡Una pluma nueva!"},
+        {"StageEffects/panels/SKIN_GET/card/getBtn/Label", "¡Obtener!"},
+        {"StageEffects/panels/SKIN_GET/card/getWithAdGroup/getWithAdBtn/Label", "Mira y obtén"},
+        {"StageEffects/panels/SKIN_GET/card/getWithAdGroup/skipBtn/Label", "No, gracias"},
+        {"StageEffects/panels/STAGE_LIST/card/title", "Niveles"},
+        {"StageEffects/panels/ROOM/card/title", "Mi habitación"},
+        {"StageEffects/panels/ROOM/card/rewardBtn/Label", "Gratis"},
+    };
+    for (const auto& [path, text] : texts)
+        EXPECT_EQ(TextAt(game, path), text) << path;
+}
 
 TEST(LocalizedBinary, TheKeyCommandPressesTheDebugKey) {
     testkit::TempDirectory dir;

@@ -17,12 +17,15 @@ namespace {
 constexpr int kFullTables[] = {0, 2, 5, 9, 10};
 
 // Keys a piece of source looks up with a literal: SetKey("…"), Localize("…", IsLocalize("…"),
-// the label helpers Keyed(text, "…") and KeyedOrChinese(text, "…", …), and the panels' own
-// KeyedLabel(parent, "name", "…", …).
+// the label helpers Keyed(text, "…"), KeyedOrChinese(text, "…", …) and
+// KeyedButtonLabel(button, "…", …), the panels' own KeyedLabel, KeyedPill and
+// KeyedLink(parent, "name", "…", …), and the extras' card titles CardHeader(card, "…", …).
 std::set<std::string> KeysIn(const std::string& source) {
-    static const std::regex call(R"re((?:SetKey|IsLocalize|Localize)\(\s*"([a-z0-9_]+)")re"
-                                 R"re(|Keyed(?:OrChinese)?\([^,;]+,\s*"([a-z0-9_]+)")re"
-                                 R"re(|KeyedLabel\([^,;]+,\s*"[^"]*",\s*"([a-z0-9_]+)")re");
+    static const std::regex call(
+        R"re((?:SetKey|IsLocalize|Localize)\(\s*"([a-z0-9_]+)")re"
+        R"re(|Keyed(?:OrChinese|ButtonLabel)?\([^,;]+,\s*"([a-z0-9_]+)")re"
+        R"re(|Keyed(?:Label|Pill|Link)\([^,;]+,\s*"[^"]*",\s*"([a-z0-9_]+)")re"
+        R"re(|CardHeader\([^,;]+,\s*"([a-z0-9_]+)")re");
     std::set<std::string> keys;
     for (std::sregex_iterator it(source.begin(), source.end(), call), end; it != end; ++it)
         for (std::size_t group = 1; group < it->size(); ++group)
@@ -107,7 +110,16 @@ TEST(TextKeysScan, EveryFormOfLookupIsFound) {
         {R"(KeyedOrChinese(*label, "hint", HINT::EN(), HINT::CN());)", {"hint"}},
         {R"(KeyedLabel(&holder->Object(), "Label", "on", 30, kInk);)", {"on"}},
         {R"(KeyedLabel(close->Object().Find("face"), "Label", "close", 50, kInk))", {"close"}},
+        {R"(ExtrasUi::KeyedLabel(object, "comingSoonTxt", "album_coming_soon", 56, kInk);)",
+         {"album_coming_soon"}},
+        {"ExtrasUi::KeyedPill(group, \"getWithAdBtn\",\n    \"skin_watch_get\", kSun, {0, 1});",
+         {"skin_watch_get"}},
+        {R"(KeyedLink(&panel->Object(), "termsOfUseButton", "terms_of_use", 0.28f);)",
+         {"terms_of_use"}},
+        {R"(KeyedButtonLabel(ok, "ok", 56.0f, engine::Color::White()))", {"ok"}},
+        {R"(ExtrasUi::CardHeader(&card->Object(), "room_title", "roomCloseBtn");)", {"room_title"}},
         {R"(SetKey(key); Localize(text, key); CreateText(p, "Label", "Settings"))", {}},
+        {R"(CardHeader(card, titleKey, "closeBtn"); KeyedPill(parent, name, key, kSun))", {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(KeysIn(c.source), c.keys) << c.source;
@@ -115,7 +127,9 @@ TEST(TextKeysScan, EveryFormOfLookupIsFound) {
 
 TEST_F(TextKeys, TheScreensKeysAreFound) {
     const auto used = KeysUsedInCode();
-    for (const char* key : {"start", "loading", "tagline", "hint", "next"})
+    for (const char* key :
+         {"start", "loading", "tagline", "hint", "next", "album_hint", "album_title", "free",
+          "skin_get", "skin_no_thanks", "consent_title", "consent_body", "privacy_policy", "ok"})
         EXPECT_EQ(used.count(key), 1u) << key << " not seen in the source";
 }
 

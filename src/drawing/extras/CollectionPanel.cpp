@@ -58,8 +58,10 @@ CollectionItem* BuildItem(engine::GameObject* page, int slot) {
         &cover->Object(), "lock", engine::Color::White(), "sprites/extras/lock", {84, 84});
     lock->Object().Transform().Place({1.0f, 0.0f}, {-56, 56}, {84, 84});
     lock->raycastTarget = false;
-    item->AdButton = ExtrasUi::Pill(&cover->Object(), "AdButton", "    Free", ExtrasUi::kSun,
-                                    {0.5f, 1.0f}, {0, -70}, {236, 96}, 42);
+    item->AdButton = ExtrasUi::KeyedPill(&cover->Object(), "AdButton", "free", ExtrasUi::kSun,
+                                         {0.5f, 1.0f}, {0, -70}, {236, 96}, 42);
+    // The word sits right of the ad badge, whatever its length in the language shown.
+    ExtrasUi::PillLabel(item->AdButton)->Object().Transform().Stretch(88, 0, 14, 12);
     engine::Image* badge =
         engine::UiFactory::CreateImage(&item->AdButton->Object(), "adIcon", engine::Color::White(),
                                        "sprites/extras/ad_badge", {60, 60});
@@ -77,7 +79,7 @@ CollectionPage* BuildPage(engine::GameObject* card, int pageIndex, int items) {
         slots.push_back(BuildItem(object, slot));
     auto* page = object->AddComponent<CollectionPage>(slots);
     engine::Text* soon =
-        ExtrasUi::Label(object, "comingSoonTxt", "More pens soon!", 56, ExtrasUi::kSoftInk);
+        ExtrasUi::KeyedLabel(object, "comingSoonTxt", "album_coming_soon", 56, ExtrasUi::kSoftInk);
     soon->Object().Transform().Place({0.5f, 0.5f}, {0, 0}, {700, 100});
     soon->Object().SetActive(false);
     page->_comingSoonTxt = &soon->Object();
@@ -119,9 +121,9 @@ CollectionPanel::Parts CollectionPanel::Build(engine::GameObject* buttonSlot,
     engine::Image* card = ExtrasUi::DimmedCard(panels, ExtrasPopUpKeys::COLLECTION, kCardSize);
     engine::GameObject* popUpObject = card->Object().Parent();
     auto* popUp = popUpObject->AddComponent<KeyedPopUp>(ExtrasPopUpKeys::COLLECTION);
-    engine::Button* close = ExtrasUi::CardHeader(&card->Object(), "Pen Album", "closeBtn");
-    engine::Text* hint = ExtrasUi::Label(&card->Object(), "subtitle", "Tap a pen to draw with it",
-                                         40, ExtrasUi::kSoftInk, false);
+    engine::Button* close = ExtrasUi::CardHeader(&card->Object(), "album_title", "closeBtn");
+    engine::Text* hint = ExtrasUi::KeyedLabel(&card->Object(), "subtitle", "album_hint", 40,
+                                              ExtrasUi::kSoftInk, false);
     hint->Object().Transform().Place({0.5f, 0.0f}, {0, 205}, {760, 60});
 
     const int skinCount = static_cast<int>(skins.SkinSetList().size());

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "localization/LocalizedLabel.h"
 
 namespace qb {
 
@@ -29,6 +30,14 @@ engine::Text* ExtrasUi::Label(engine::GameObject* parent, const std::string& nam
     return label;
 }
 
+engine::Text* ExtrasUi::KeyedLabel(engine::GameObject* parent, const std::string& name,
+                                   const std::string& key, float fontSize, engine::Color color,
+                                   bool bold) {
+    engine::Text* label = Label(parent, name, {}, fontSize, color, bold);
+    LocalizedLabel::Keyed(*label, key);
+    return label;
+}
+
 engine::Button* ExtrasUi::Pill(engine::GameObject* parent, const std::string& name,
                                const std::string& label, engine::Color color, engine::Vec2 anchor,
                                engine::Vec2 position, engine::Vec2 size, float fontSize) {
@@ -39,6 +48,21 @@ engine::Button* ExtrasUi::Pill(engine::GameObject* parent, const std::string& na
     // The button sprite's lip takes the bottom eighth; centre the label on the face.
     text->Object().Transform().Stretch(24, 0, 24, size.y * 0.12f);
     return button;
+}
+
+engine::Button* ExtrasUi::KeyedPill(engine::GameObject* parent, const std::string& name,
+                                    const std::string& key, engine::Color color,
+                                    engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
+                                    float fontSize) {
+    engine::Button* button = Pill(parent, name, {}, color, anchor, position, size, fontSize);
+    if (engine::Text* label = PillLabel(button))
+        LocalizedLabel::Keyed(*label, key);
+    return button;
+}
+
+engine::Text* ExtrasUi::PillLabel(engine::Button* pill) {
+    engine::GameObject* label = pill->Object().Find("Label");
+    return label ? label->GetComponent<engine::Text>() : nullptr;
 }
 
 engine::Button* ExtrasUi::RoundIcon(engine::GameObject* slot, const std::string& name,
@@ -73,9 +97,9 @@ engine::Image* ExtrasUi::DimmedCard(engine::GameObject* parent, const std::strin
     return card;
 }
 
-engine::Button* ExtrasUi::CardHeader(engine::GameObject* card, const std::string& title,
+engine::Button* ExtrasUi::CardHeader(engine::GameObject* card, const std::string& titleKey,
                                      const std::string& closeName) {
-    engine::Text* heading = Label(card, "title", title, 76, kInk);
+    engine::Text* heading = KeyedLabel(card, "title", titleKey, 76, kInk);
     heading->Object().Transform().Place({0.5f, 0.0f}, {0, 110}, {620, 110});
     engine::Button* close = engine::UiFactory::CreateButton(card, closeName, {}, {112, 112}, kCoral,
                                                             "sprites/ui/circle");

@@ -37,10 +37,21 @@ public:
     static engine::Text* Label(engine::GameObject* parent, const std::string& name,
                                const std::string& text, float fontSize, engine::Color color,
                                bool bold = true);
+    // The same, its text from the text tables by key, following the language.
+    static engine::Text* KeyedLabel(engine::GameObject* parent, const std::string& name,
+                                    const std::string& key, float fontSize, engine::Color color,
+                                    bool bold = true);
     // A pill button with a centred label.
     static engine::Button* Pill(engine::GameObject* parent, const std::string& name,
                                 const std::string& label, engine::Color color, engine::Vec2 anchor,
                                 engine::Vec2 position, engine::Vec2 size, float fontSize = 52);
+    // The same, its label from the text tables by key.
+    static engine::Button* KeyedPill(engine::GameObject* parent, const std::string& name,
+                                     const std::string& key, engine::Color color,
+                                     engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
+                                     float fontSize = 52);
+    // The label of a pill, to move it aside for an icon or to fill it in.
+    static engine::Text* PillLabel(engine::Button* pill);
     // A round icon button filling `slot` (the sprite is drawn on a white disc).
     static engine::Button* RoundIcon(engine::GameObject* slot, const std::string& name,
                                      const std::string& sprite);
@@ -48,8 +59,9 @@ public:
     // card; the layer is the card's parent.
     static engine::Image* DimmedCard(engine::GameObject* parent, const std::string& name,
                                      engine::Vec2 cardSize);
-    // The card's title across its top and the round close button at its top-right corner.
-    static engine::Button* CardHeader(engine::GameObject* card, const std::string& title,
+    // The card's title (the text of `titleKey`) across its top and the round close button at
+    // its top-right corner.
+    static engine::Button* CardHeader(engine::GameObject* card, const std::string& titleKey,
                                       const std::string& closeName);
 };
 

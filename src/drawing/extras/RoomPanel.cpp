@@ -83,8 +83,8 @@ void BuildControls(engine::GameObject* card, RoomManager* room) {
     anim->SetDefaultState("Beckon");
     room->_buyBtnAnim = anim;
 
-    room->_rewardBtn = ExtrasUi::Pill(card, "rewardBtn", "Free", ExtrasUi::kMint, {1.0f, 1.0f},
-                                      {-150, kButtonRowY}, {220, 130}, 52);
+    room->_rewardBtn = ExtrasUi::KeyedPill(card, "rewardBtn", "free", ExtrasUi::kMint, {1.0f, 1.0f},
+                                           {-150, kButtonRowY}, {220, 130}, 52);
 }
 
 }  // namespace
@@ -98,7 +98,7 @@ RoomManager* RoomPanel::Build(engine::GameObject* buttonSlot, engine::GameObject
 
     engine::Image* card = ExtrasUi::DimmedCard(panels, kPopUpKey, kCardSize);
     engine::GameObject* panel = card->Object().Parent();
-    engine::Button* close = ExtrasUi::CardHeader(&card->Object(), "My Room", "roomCloseBtn");
+    engine::Button* close = ExtrasUi::CardHeader(&card->Object(), "room_title", "roomCloseBtn");
     engine::GameObject* roomView = card->Object().CreateChild("roomView");
     roomView->Transform().Place({0.5f, 0.0f}, {0, kRoomTop + RoomArt::kRoomSize.y * 0.5f},
                                 RoomArt::kRoomSize);

@@ -41,7 +41,7 @@ SkinGetPanel* SkinGetPanelView::Build(engine::GameObject* panels) {
     engine::GameObject* popUpObject = card->Object().Parent();
     auto* popUp = popUpObject->AddComponent<KeyedPopUp>(ExtrasPopUpKeys::SKIN_GET);
     engine::Text* title =
-        ExtrasUi::Label(&card->Object(), "title", "A new pen!", 80, ExtrasUi::kInk);
+        ExtrasUi::KeyedLabel(&card->Object(), "title", "skin_new_pen", 80, ExtrasUi::kInk);
     title->Object().Transform().Place({0.5f, 0.0f}, {0, 120}, {700, 120});
 
     engine::Image* burst = engine::UiFactory::CreateImage(
@@ -57,14 +57,16 @@ SkinGetPanel* SkinGetPanelView::Build(engine::GameObject* panels) {
     auto* panel = popUpObject->AddComponent<SkinGetPanel>();
     panel->_skinImage = pen;
     panel->_animator = BuildPenAnimator(pen->Object());
-    panel->_getBtn = ExtrasUi::Pill(&card->Object(), "getBtn", "Get it!", ExtrasUi::kMint,
-                                    {0.5f, 1.0f}, {0, -250}, {520, 150});
+    panel->_getBtn = ExtrasUi::KeyedPill(&card->Object(), "getBtn", "skin_get", ExtrasUi::kMint,
+                                         {0.5f, 1.0f}, {0, -250}, {520, 150});
 
     engine::GameObject* group = card->Object().CreateChild("getWithAdGroup");
     group->Transform().Stretch();
     panel->_getWithAdGroup = group;
-    panel->_getWithAdBtn = ExtrasUi::Pill(group, "getWithAdBtn", "    Watch & get", ExtrasUi::kSun,
-                                          {0.5f, 1.0f}, {0, -270}, {600, 150});
+    panel->_getWithAdBtn = ExtrasUi::KeyedPill(group, "getWithAdBtn", "skin_watch_get",
+                                               ExtrasUi::kSun, {0.5f, 1.0f}, {0, -270}, {600, 150});
+    // The words sit right of the ad badge, whatever their length in the language shown.
+    ExtrasUi::PillLabel(panel->_getWithAdBtn)->Object().Transform().Stretch(136, 0, 36, 18);
     engine::Image* badge =
         engine::UiFactory::CreateImage(&panel->_getWithAdBtn->Object(), "adIcon",
                                        engine::Color::White(), "sprites/extras/ad_badge", {80, 80});
@@ -73,8 +75,8 @@ SkinGetPanel* SkinGetPanelView::Build(engine::GameObject* panels) {
     panel->_skipBtn =
         engine::UiFactory::CreateButton(group, "skipBtn", {}, {360, 90}, engine::Color::Clear());
     panel->_skipBtn->Object().Transform().Place({0.5f, 1.0f}, {0, -110}, {360, 90});
-    engine::Text* skip = ExtrasUi::Label(&panel->_skipBtn->Object(), "Label", "No thanks", 44,
-                                         ExtrasUi::kSoftInk, false);
+    engine::Text* skip = ExtrasUi::KeyedLabel(&panel->_skipBtn->Object(), "Label", "skin_no_thanks",
+                                              44, ExtrasUi::kSoftInk, false);
     skip->Object().Transform().Stretch();
     popUpObject->SetActive(false);
     if (PopUpManager* popUps = PopUpManager::Instance())

@@ -97,7 +97,8 @@ StageListManager* StageListPanel::Build(engine::GameObject* buttonSlot, engine::
     engine::Image* card = ExtrasUi::DimmedCard(panels, ExtrasPopUpKeys::STAGE_LIST, kCardSize);
     engine::GameObject* popUpObject = card->Object().Parent();
     auto* popUp = popUpObject->AddComponent<KeyedPopUp>(ExtrasPopUpKeys::STAGE_LIST);
-    engine::Button* close = ExtrasUi::CardHeader(&card->Object(), "Levels", "stageListCloseBtn");
+    engine::Button* close =
+        ExtrasUi::CardHeader(&card->Object(), "levels_title", "stageListCloseBtn");
     InfiniteVerticalGridScroll* grid = BuildGrid(&card->Object());
     popUpObject->SetActive(false);
 
