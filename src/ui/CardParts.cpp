@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "localization/KeyTextLocalizer.h"
+#include "localization/LocalizedLabel.h"
 
 namespace qb::card {
 
@@ -22,9 +22,10 @@ engine::Image* Shape(engine::GameObject* parent, const std::string& name, Color 
     return image;
 }
 
-engine::Text* Label(engine::GameObject* parent, const std::string& name, float size, Color color) {
+engine::Text* Label(engine::GameObject* parent, const std::string& name, float size, Color color,
+                    bool bold) {
     engine::Text* label = UiFactory::CreateText(parent, name, "", size, color);
-    label->bold = true;
+    label->bold = bold;
     label->autoSize = true;
     label->minSize = size * 0.5f;
     label->wrap = false;
@@ -32,9 +33,9 @@ engine::Text* Label(engine::GameObject* parent, const std::string& name, float s
 }
 
 engine::Text* KeyedLabel(engine::GameObject* parent, const std::string& name,
-                         const std::string& key, float size, Color color) {
-    engine::Text* label = Label(parent, name, size, color);
-    label->Object().AddComponent<KeyTextLocalizer>()->SetKey(key);
+                         const std::string& key, float size, Color color, bool bold) {
+    engine::Text* label = Label(parent, name, size, color, bold);
+    LocalizedLabel::Keyed(*label, key);
     return label;
 }
 

@@ -18,6 +18,8 @@ namespace qb::card {
 // card is drawn alike: a dimmed screen, a cream card with a double edge, bold keyed labels and
 // raised pills.
 inline constexpr engine::Color kInk = engine::Color::Hex(0x4A3426);
+inline constexpr engine::Color kSoftInk = engine::Color::Hex(0x8A6A55);
+inline constexpr engine::Color kSun = engine::Color::Hex(0xFFD66B);
 inline constexpr engine::Color kCard = engine::Color::Hex(0xFFF8EE);
 inline constexpr engine::Color kCardEdge = engine::Color::Hex(0xF1E2CC);
 inline constexpr engine::Color kInset = engine::Color::Hex(0xF7EBDA);
@@ -31,13 +33,13 @@ inline constexpr engine::Color kGreenLip = engine::Color::Hex(0x3A7F61);
 engine::Image* Shape(engine::GameObject* parent, const std::string& name, engine::Color color,
                      engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size, float radius);
 
-// A bold one-line label that shrinks to fit its parent.
+// A one-line label (bold unless asked) that shrinks to fit its parent.
 engine::Text* Label(engine::GameObject* parent, const std::string& name, float size,
-                    engine::Color color);
+                    engine::Color color, bool bold = true);
 
-// The same, its text from the text tables by key.
+// The same, its text from the text tables by key, following the language.
 engine::Text* KeyedLabel(engine::GameObject* parent, const std::string& name,
-                         const std::string& key, float size, engine::Color color);
+                         const std::string& key, float size, engine::Color color, bool bold = true);
 
 // A raised pill: a darker lip under a face; the container is the button.
 engine::Button* Pill(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor,

@@ -18,13 +18,12 @@ namespace {
 
 using card::KeyedLabel;
 using card::kInk;
+using card::kSoftInk;
+using card::kSun;
 using card::Shape;
 using engine::Color;
 using engine::UiFactory;
 using engine::Vec2;
-
-constexpr Color kSoftInk = Color::Hex(0x8A6A55);
-constexpr Color kSun = Color::Hex(0xFFD66B);
 
 constexpr float kCardWidth = 800;
 constexpr float kRowHeight = 150;

@@ -12,30 +12,21 @@ namespace qb {
 engine::Image* ExtrasUi::RoundRect(engine::GameObject* parent, const std::string& name,
                                    engine::Color color, engine::Vec2 anchor, engine::Vec2 position,
                                    engine::Vec2 size, float radius) {
-    engine::Image* image = engine::UiFactory::CreateImage(parent, name, color, {}, size);
-    image->Object().Transform().Place(anchor, position, size);
-    image->cornerRadius = radius;
-    image->raycastTarget = false;
-    return image;
+    return card::Shape(parent, name, color, anchor, position, size, radius);
 }
 
 engine::Text* ExtrasUi::Label(engine::GameObject* parent, const std::string& name,
                               const std::string& text, float fontSize, engine::Color color,
                               bool bold) {
-    engine::Text* label = engine::UiFactory::CreateText(parent, name, text, fontSize, color);
-    label->bold = bold;
-    label->autoSize = true;
-    label->minSize = fontSize * 0.5f;
-    label->wrap = false;
+    engine::Text* label = card::Label(parent, name, fontSize, color, bold);
+    label->text = text;
     return label;
 }
 
 engine::Text* ExtrasUi::KeyedLabel(engine::GameObject* parent, const std::string& name,
                                    const std::string& key, float fontSize, engine::Color color,
                                    bool bold) {
-    engine::Text* label = Label(parent, name, {}, fontSize, color, bold);
-    LocalizedLabel::Keyed(*label, key);
-    return label;
+    return card::KeyedLabel(parent, name, key, fontSize, color, bold);
 }
 
 engine::Button* ExtrasUi::Pill(engine::GameObject* parent, const std::string& name,

@@ -4,6 +4,7 @@
 
 #include "engine/Color.h"
 #include "engine/Vec2.h"
+#include "ui/CardParts.h"
 
 namespace engine {
 class Button;
@@ -15,15 +16,16 @@ class Text;
 namespace qb {
 
 // The look of the drawing extras' panels, and the few pieces they are built from: flat cream
-// cards on a dimmed screen, dark-brown ink, pastel accents, round pill buttons.
+// cards on a dimmed screen, dark-brown ink, pastel accents, round pill buttons. The ink, card and
+// label pieces are the game's shared card parts.
 class ExtrasUi {
 public:
-    static constexpr engine::Color kInk = engine::Color::Hex(0x4A3426);
-    static constexpr engine::Color kSoftInk = engine::Color::Hex(0x8A6A55);
-    static constexpr engine::Color kCard = engine::Color::Hex(0xFFF8EE);
-    static constexpr engine::Color kCardEdge = engine::Color::Hex(0xF1E2CC);
-    static constexpr engine::Color kDim = engine::Color{0.16f, 0.11f, 0.08f, 0.55f};
-    static constexpr engine::Color kSun = engine::Color::Hex(0xFFD66B);
+    static constexpr engine::Color kInk = card::kInk;
+    static constexpr engine::Color kSoftInk = card::kSoftInk;
+    static constexpr engine::Color kCard = card::kCard;
+    static constexpr engine::Color kCardEdge = card::kCardEdge;
+    static constexpr engine::Color kDim = card::kDim;
+    static constexpr engine::Color kSun = card::kSun;
     static constexpr engine::Color kMint = engine::Color::Hex(0xBFE8D2);
     static constexpr engine::Color kCoral = engine::Color::Hex(0xF4A28C);
     static constexpr engine::Color kSky = engine::Color::Hex(0xA9D6F2);
