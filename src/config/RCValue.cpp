@@ -89,37 +89,28 @@ bool RCValueInt::SetDefaultFromJson(const nlohmann::json& v) {
     return true;
 }
 
-void RCValueFloat::ApplyValue(const platform::RemoteConfigService& s) {
-    AppliedValue = static_cast<float>(s.GetValue(Key).DoubleValue());
+template <typename T>
+void RCValueReal<T>::ApplyValue(const platform::RemoteConfigService& s) {
+    this->AppliedValue = static_cast<T>(s.GetValue(this->Key).DoubleValue());
 }
-std::string RCValueFloat::defaultValue() const {
-    return Decimal(DefaultValue);
+template <typename T>
+std::string RCValueReal<T>::defaultValue() const {
+    return Decimal(this->DefaultValue);
 }
-std::string RCValueFloat::GetAppliedValueStr() const {
-    return Decimal(AppliedValue);
+template <typename T>
+std::string RCValueReal<T>::GetAppliedValueStr() const {
+    return Decimal(this->AppliedValue);
 }
-bool RCValueFloat::SetDefaultFromJson(const nlohmann::json& v) {
+template <typename T>
+bool RCValueReal<T>::SetDefaultFromJson(const nlohmann::json& v) {
     if (!v.is_number())
         return false;
-    SetDefault(v.get<float>());
+    this->SetDefault(v.get<T>());
     return true;
 }
 
-void RCValueDouble::ApplyValue(const platform::RemoteConfigService& s) {
-    AppliedValue = s.GetValue(Key).DoubleValue();
-}
-std::string RCValueDouble::defaultValue() const {
-    return Decimal(DefaultValue);
-}
-std::string RCValueDouble::GetAppliedValueStr() const {
-    return Decimal(AppliedValue);
-}
-bool RCValueDouble::SetDefaultFromJson(const nlohmann::json& v) {
-    if (!v.is_number())
-        return false;
-    SetDefault(v.get<double>());
-    return true;
-}
+template class RCValueReal<float>;
+template class RCValueReal<double>;
 
 void RCValueString::ApplyValue(const platform::RemoteConfigService& s) {
     AppliedValue = s.GetValue(Key).StringValue();

@@ -68,7 +68,9 @@ public:
     bool SetDefaultFromJson(const nlohmann::json& v) override;
 };
 
-class RCValueFloat final : public RCValueOf<float> {
+// A floating-point value; the float and the double kinds differ only in what they keep.
+template <typename T>
+class RCValueReal : public RCValueOf<T> {
 public:
     void ApplyValue(const platform::RemoteConfigService& service) override;
     std::string defaultValue() const override;
@@ -77,14 +79,8 @@ public:
     bool SetDefaultFromJson(const nlohmann::json& v) override;
 };
 
-class RCValueDouble final : public RCValueOf<double> {
-public:
-    void ApplyValue(const platform::RemoteConfigService& service) override;
-    std::string defaultValue() const override;
-    std::string GetDefaultValueStr() const override { return defaultValue(); }
-    std::string GetAppliedValueStr() const override;
-    bool SetDefaultFromJson(const nlohmann::json& v) override;
-};
+class RCValueFloat final : public RCValueReal<float> {};
+class RCValueDouble final : public RCValueReal<double> {};
 
 class RCValueString final : public RCValueOf<std::string> {
 public:
