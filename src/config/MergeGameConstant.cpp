@@ -62,41 +62,9 @@ std::vector<int> MergeGameConstant::GetMergeBoxPattern(int level) {
 }
 
 void MergeGameConstant::ResetToDefaults() {
-    MergeGameEnable = false;
-    MergeShowPopLv = 0;
-    MergeShowLv = 0;
-    MergeShowPopsLv.clear();
-    MergeBoxPatternList.clear();
-    MergeLvupCount.clear();
-    AdBoxObjectCount = 8;
-    AdBoxTime = 20.0f;
-    IsDebugSpeed = false;
-    DeleteManualLv = 4;
-    JournalButtonViewLv = 3;
-    WokerManualLv = 5;
-    ShopLv = 4;
-    GiftTicketGuidanceCount = 2;
-    WokerTimer = 120;
-    MergeAdsTimeSpan = 60.0f;
-    MergeOfflineBonusBaseCoin = 60;
-    MergeOfflineBonusAddCoin = 2;
-    MergeOfflineBonusMinTime = 3;
-    MergeOfflineBonusMaxTime = 30;
-    MergeOfflineBonusShowLv = 1;
-    MergeOfflineBonusNonHouseLv = 1;
-    MergeOfflineBonusEnable = false;
-    MergeBoostCoinOffAfterTime = 60;
-    MergeBoostCoinGuidanceWaitTime = 120;
-    MergeBoostCoinGuidanceCoin = 1000;
-    MergeBoostCoinGuidanceSpanTime = 1;
-    MergeBoostCoinTimer = 630;
-    MergeBoostCoinEnable = true;
-    MergeExpertEnable = true;
-    MergeCityEnable = true;
-    MergeEnableGiftTicket = true;
-    MergeEnableTryWorker = true;
-    CopyObjectLv = 7;
-    MergeInterstitialLevel = 3;
+#define QB_RESET_CONSTANT(type, name, value) name = value;
+    QB_MERGE_GAME_CONSTANTS(QB_RESET_CONSTANT)
+#undef QB_RESET_CONSTANT
 }
 
 }  // namespace qb
