@@ -14,7 +14,22 @@ namespace qb {
 MAXAdInit::MAXAdInit(AdUnitSettings settings) : _adUnitSettngs(std::move(settings)) {}
 
 std::shared_ptr<MAXAdInit> MAXAdInit::Create(const platform::Settings& settings) {
-    return std::make_shared<MAXAdInit>(AdUnitSettings::FromSettings(settings));
+    auto service = std::make_shared<MAXAdInit>(AdUnitSettings::FromSettings(settings));
+    // Made at boot, before the start-up objects whose analytics senders listen to the hub: they
+    // find its view in the locator however early they start.
+    service->RegisterEventSource();
+    return service;
+}
+
+void MAXAdInit::RegisterEventSource() {
+    if (eventSourceRegistered_)
+        return;
+    eventSourceRegistered_ = true;
+    std::weak_ptr<AdInitBase> self = weak_from_this();
+    Locator::Register<AdEventSource>(std::make_shared<AdHubEventSource>([self] {
+        auto service = self.lock();
+        return service && service->IsInitialized();
+    }));
 }
 
 platform::AdMediationSdk* MAXAdInit::Sdk() const {
@@ -35,11 +50,7 @@ bool MAXAdInit::IsRewardedReady() const {
 
 void MAXAdInit::Initialize_() {
     // Analytics finds the hub through the locator, whether or not the SDK is there.
-    std::weak_ptr<AdInitBase> self = weak_from_this();
-    Locator::Register<AdEventSource>(std::make_shared<AdHubEventSource>([self] {
-        auto service = self.lock();
-        return service && service->IsInitialized();
-    }));
+    RegisterEventSource();
     if (!platform::PlatformServices::HasCurrent()) {
         ED::LogError("MAXAdInit: no platform services; the merge ad service stays off");
         return;

@@ -20,11 +20,15 @@ namespace qb {
 // callback hub (AdCallBacks) and loads its units again after them; the first loads are the
 // drawing-mode facade's. Each paid impression becomes an AdRevenuePaid record on the hub.
 //
-// Initialising also registers the hub's analytics view (AdEventSource) with the locator.
+// Creating it (Create) registers the hub's analytics view (AdEventSource) with the locator, so
+// listeners that start before the service is initialised still hear every ad; a service made
+// otherwise registers the view when it initialises.
 class MAXAdInit : public AdInitBase {
 public:
     explicit MAXAdInit(AdUnitSettings settings = {});
     static std::shared_ptr<MAXAdInit> Create(const platform::Settings& settings);
+    // Once per service; later calls do nothing, so listeners keep the view they bound to.
+    void RegisterEventSource();
 
     bool IsInitialized() const override { return _isInitialized; }
     bool IsInterstitialReady() const override;
@@ -54,6 +58,7 @@ private:
 
     AdUnitSettings _adUnitSettngs;
     bool _isInitialized = false;
+    bool eventSourceRegistered_ = false;
     std::string _rewardName;
     int _rewardCount = 0;
     platform::AdMediationSdk* sdk_ = nullptr;

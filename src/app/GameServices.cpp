@@ -2,6 +2,7 @@
 
 #include "ads/AdInitBase.h"
 #include "ads/AdPrefabs.h"
+#include "ads/AdStates.h"
 #include "ads/MAXAdInit.h"
 #include "ads/ModelAdWatchData.h"
 #include "ads/RewardIntegrator.h"
@@ -101,6 +102,8 @@ engine::GameObject* MakeNotificationManager(const std::filesystem::path& dataDir
 GameServices::GameServices(engine::Engine& engine, platform::Stores& stores,
                            const AppOptions& options, const std::filesystem::path& dataDir)
     : settings_(platform::Settings::Load(dataDir)) {
+    // A new run: its merge ad service has not started initialising yet.
+    qb::AdStates::SetAlreadyInitStarted(false);
     settings_.UseDemoAdUnitsIfNone();
     engine::Log::Info("settings: " + settings_.Describe());
     platform_ = std::make_unique<platform::PlatformServices>(

@@ -12,6 +12,7 @@ void TestGame::SetUp() {
     options.dataDir = dataDir_.Path();
     if (options.ads.empty())
         options.ads = kDefaultAds;
+    PrepareDataDir(dataDir_.Path());
     runner_ = std::make_unique<app::GameRunner>(std::move(options));
 }
 

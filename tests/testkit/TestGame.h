@@ -32,6 +32,8 @@ protected:
     // Override to change the options (the data directory and --headless are set regardless;
     // empty ads options become kDefaultAds).
     virtual app::AppOptions Options() const { return {}; }
+    // Override to put files (settings.json, a save) into the fresh data directory before boot.
+    virtual void PrepareDataDir(const std::filesystem::path& /*dataDir*/) {}
 
     nlohmann::json Send(const nlohmann::json& command);
     // Sends and fails the test (non-fatally) unless the reply is ok.
