@@ -134,6 +134,10 @@ std::vector<ISavableModel*> Models::RegisteredSavables() const {
 void Models::Save() {
     if (_lastSaveTime && Now() - *_lastSaveTime <= kMinSaveInterval)
         return;
+    SaveNow();
+}
+
+void Models::SaveNow() {
     try {
         // One transaction for the pass: a model that fails rolls the whole pass back.
         platform::BatchScope batch = GameStores::Get().Batch();
@@ -159,7 +163,7 @@ void Models::SaveFromHook() {
     // A duplicate registry holds fresh, unloaded models; saving them would overwrite the
     // player's data with defaults.
     if (IsInstance())
-        Save();
+        SaveNow();
 }
 
 void Models::OnDisable() {

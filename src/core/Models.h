@@ -51,8 +51,12 @@ public:
 
     // Fills the registry and loads the models that load first; once.
     void InitIfNeed();
-    // Saves every registered savable model in list order, throttled to one pass a second.
+    // The periodic save: every registered savable model in list order, at most one pass a
+    // second.
     void Save();
+    // A pass now, whatever the time since the last one (pause, focus loss, quit, disable and
+    // destroy must not lose what changed). Values already stored as they are cost no write.
+    void SaveNow();
 
     // Registered savable models in save order with their class names (for tools).
     std::vector<std::pair<std::string, ISavableModel*>> SavableModels() const;

@@ -220,8 +220,9 @@ void Database::Write(Statement& statement) {
         StatementReset resetBegin(*begin_);
         begin_->Run();
     }
+    const sqlite3_int64 before = sqlite3_total_changes64(db_);
     statement.Run();
-    if (!InBatch())
+    if (!InBatch() && sqlite3_total_changes64(db_) != before)
         ++commitCount_;
 }
 
@@ -229,6 +230,7 @@ void Database::BeginBatch() {
     if (batchDepth_++ > 0)
         return;
     batchDoomed_ = false;
+    changesAtBatchStart_ = sqlite3_total_changes64(db_);
     try {
         StatementReset reset(*begin_);
         begin_->Run();
@@ -261,7 +263,9 @@ void Database::FinishBatch() {
             return;
         }
         commit_->Run();
-        ++commitCount_;
+        // A pass that found every value as stored wrote no page: nothing reached the disk.
+        if (sqlite3_total_changes64(db_) != changesAtBatchStart_)
+            ++commitCount_;
     } catch (const SqliteError& e) {
         engine::Log::Error(std::string("save store: a batch could not be committed, its writes are "
                                        "lost: ") +

@@ -44,7 +44,8 @@ public:
     void EndBatch(bool commit);
     bool InBatch() const { return batchDepth_ > 0; }
 
-    // Transactions committed so far: standalone writes plus outermost batch commits.
+    // Transactions that changed the file so far: standalone writes plus outermost batch commits
+    // that changed at least one row (a write of the value already stored changes none).
     std::uint64_t CommitCount() const { return commitCount_; }
     bool IsInMemory() const { return inMemory_; }
     sqlite3* Handle() const { return db_; }
@@ -59,6 +60,7 @@ private:
     bool inMemory_;
     int batchDepth_ = 0;
     bool batchDoomed_ = false;
+    std::int64_t changesAtBatchStart_ = 0;
     std::uint64_t commitCount_ = 0;
     std::unique_ptr<Statement> begin_;
     std::unique_ptr<Statement> commit_;

@@ -11,7 +11,8 @@ namespace platform {
 SaveStore::SaveStore(Database& database)
     : database_(database),
       upsert_(database.Prepare("INSERT INTO save_store (key, value) VALUES (?1, ?2) "
-                               "ON CONFLICT (key) DO UPDATE SET value = excluded.value")),
+                               "ON CONFLICT (key) DO UPDATE SET value = excluded.value "
+                               "WHERE value IS NOT excluded.value")),
       select_(database.Prepare("SELECT value FROM save_store WHERE key = ?1")),
       delete_(database.Prepare("DELETE FROM save_store WHERE key = ?1")),
       keys_(database.Prepare("SELECT key FROM save_store ORDER BY key")) {}

@@ -100,18 +100,24 @@ protected:
     int StoredCounter() { return Stores().Save().Load("COUNTER", -1); }
 };
 
-TEST_F(ModelsTest, PauseThenFocusLossWithinASecondWritesTheStoreOnce) {
+// The periodic limit must not drop what changed between a pause and a quit a moment later
+// (an ad's counters saved as it pauses the game, then changed as it closes).
+TEST_F(ModelsTest, EveryHookWithinASecondWritesWhatChangedAndOnlyThat) {
     Models::Configure(CounterConfig());
     MakeRegistry();
     const auto commits = Stores().CommitCount();
 
+    Counter().count = 1;
     engine_.SendApplicationPause(true);
     Advance(400ms);
-    engine_.SendApplicationFocus(false);
+    Counter().count = 2;
     engine_.SendApplicationQuit();
+    EXPECT_EQ(StoredCounter(), 2) << "the quit a moment after the pause lost the change";
+    EXPECT_EQ(Stores().CommitCount(), commits + 2);
 
-    EXPECT_EQ(Counter().saves, 1);
-    EXPECT_EQ(Stores().CommitCount(), commits + 1);
+    engine_.SendApplicationFocus(false);  // nothing changed since the quit's pass
+    EXPECT_EQ(Counter().saves, 3);
+    EXPECT_EQ(Stores().CommitCount(), commits + 2) << "an unchanged pass reached the disk";
 }
 
 TEST_F(ModelsTest, APassRunsOnlyWhenMoreThanOneSecondHasPassed) {
