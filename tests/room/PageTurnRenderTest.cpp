@@ -82,4 +82,26 @@ TEST_F(PageTurnRenderTest, MidTurnShowsOldPageNextScreenAndPaperBack) {
     EXPECT_EQ(book_->PageTexture(), 0u) << "the capture is released after the turn";
 }
 
+TEST_F(PageTurnRenderTest, WhereThePageHasLiftedTheBooksNextPageShows) {
+    book_->bookPages = {{"sprites/ui/panel"}};  // a white face
+    Step();
+    renderer_->RenderFrame(engine_);
+    flip_->FlipRightPage();
+    EXPECT_EQ(book_->RightNext.Image.sprite, "sprites/ui/panel");
+    StepSeconds(0.45f);
+    renderer_->RenderFrame(engine_);
+    // A quarter of the way from the page corner to the pulled corner: past the fold, where
+    // the page has lifted and nothing of it lies.
+    const qb::Vec3 c = book_->c, ebr = book_->ebr;
+    const qb::Vec3 lifted{ebr.x + (c.x - ebr.x) / 4, ebr.y + (c.y - ebr.y) / 4, 0};
+    auto shown = At(lifted);
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_TRUE(Near(*shown, engine::Color::White()))
+        << shown->r << "," << shown->g << "," << shown->b;
+    // The part still lying flat keeps the old screen over the next page.
+    auto old = At({40, book_->st.y - 40, 0});
+    ASSERT_TRUE(old.has_value());
+    EXPECT_TRUE(Near(*old, kOld));
+}
+
 }  // namespace

@@ -1,9 +1,11 @@
 #include "drawing/extras/BookInfinity.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -100,6 +102,27 @@ void BookInfinity::SetUp() {
     radius1 = Distance2D(sb, ebr);
     radius2 = std::hypot(pageWidth, pageHeight);
     c = f = ebr;
+    // Every page is a page-sized rectangle measured from its lower left corner.
+    for (BookPage* page : {&Left, &LeftNext, &Right, &RightNext})
+        page->Page.size = {pageWidth, pageHeight};
+    RightNext.ShowAt(sb, {0, 0});
+    LeftNext.ShowAt(ebl, {0, 0});
+    Left.Page = Right.Page = RightNext.Page;
+    Left.active = Right.active = false;
+}
+
+std::string BookInfinity::PageSprite(int pageNumber) const {
+    if (bookPages.empty())
+        return background;
+    const int count = TotalPageCount();
+    const int index = ((pageNumber % count) + count) % count;
+    const std::string& sprite = bookPages[static_cast<std::size_t>(index)].MainImage;
+    if (sprite.empty()) {
+        engine::Log::Error("BookInfinity: page " + std::to_string(index) +
+                           " has no picture; it shows the background");
+        return background;
+    }
+    return sprite;
 }
 
 Vec3 BookInfinity::CalcCPosition(const Vec3& followLocation) const {
@@ -133,14 +156,21 @@ void BookInfinity::DragRightPageToPoint(const Vec3& point) {
     tweenHandle_.Cancel();
     tweening_ = false;
     // Captured before the turn begins, so the page does not draw itself into its own picture.
-    if (!texture_) {
-        texture_ = CaptureScreenNow();
-        ownsTexture_ = texture_ != 0;
+    if (!Left.Image.texture) {
+        Left.Image.texture = CaptureScreenNow();
+        ownsTexture_ = Left.Image.texture != 0;
     }
     mode = FlipModeInfinity::RightToLeft;
     pageDragging = true;
     f = point;
+    LayTurningPage();
+    RightNext.Image.sprite = PageSprite(turnedPages_);
     UpdateBookRTLToPoint(f);
+}
+
+void BookInfinity::LayTurningPage() {
+    Left.ShowAt(RightNext.Page.position, {0, 0});
+    Right.ShowAt(RightNext.Page.position, {0, 0});
 }
 
 engine::TextureId BookInfinity::CaptureScreenNow() {
@@ -163,6 +193,11 @@ void BookInfinity::UpdateBookRTLToPoint(const Vec3& followLocation) {
     mode = FlipModeInfinity::RightToLeft;
     f = followLocation;
     c = CalcCPosition(followLocation);
+    // The page's back lies with its corner on the pulled corner and its bottom edge running
+    // to where the fold meets the bottom.
+    const Fold fold = CalcT0T1Angle(c, ebr);
+    Right.Page.position = c;
+    Right.Page.rotation = std::atan2(fold.t1.y - c.y, fold.t1.x - c.x) * kRadToDeg;
 }
 
 bool BookInfinity::TurnsOverAt(const Vec3& corner) const {
@@ -220,6 +255,7 @@ void BookInfinity::TweenStep(const std::shared_ptr<Tween>& tween) {
 }
 
 void BookInfinity::Flip() {
+    ++turnedPages_;
     EndTurn();
     OnFlip.Emit();
 }
@@ -229,14 +265,15 @@ void BookInfinity::EndTurn() {
     hasTouch_ = false;
     handHeld_ = false;
     c = f = ebr;
+    Left.active = Right.active = false;
     ReleaseCapture();
 }
 
 void BookInfinity::ReleaseCapture() {
     if (ownsTexture_)
         if (engine::Renderer* renderer = Object().GetEngine().GetRenderer())
-            renderer->ReleaseTexture(texture_);
-    texture_ = 0;
+            renderer->ReleaseTexture(Left.Image.texture);
+    Left.Image.texture = 0;
     ownsTexture_ = false;
 }
 
@@ -301,8 +338,8 @@ engine::Rect BookInfinity::PageRect() const {
 }
 
 std::vector<Vec3> BookInfinity::PageCorners() const {
-    const float w = ebr.x, top = st.y, bottom = sb.y;
-    return {{0, top, 0}, {w, top, 0}, {w, bottom, 0}, {0, bottom, 0}};
+    const std::array<Vec3, 4> corners = Left.Page.Corners();
+    return {corners.begin(), corners.end()};
 }
 
 std::vector<Vec3> BookInfinity::FlatPart() const {
@@ -350,7 +387,8 @@ void BookInfinity::DrawPolygon(engine::RenderContext& ctx, const std::vector<Vec
 // triangles of other shapes, so the slanted fold edge is stepped at kStripWidth.
 void BookInfinity::DrawFlatStrips(engine::RenderContext& ctx) const {
     const std::vector<Vec3> flat = FlatPart();
-    if (flat.size() < 3 || !texture_)
+    const engine::TextureId texture = Left.Image.texture;
+    if (flat.size() < 3 || !texture)
         return;
     const float w = std::max(1.0f, bookRect.w / 2), h = std::max(1.0f, st.y - sb.y);
     const engine::Vec2 page = ToCanvas({0, st.y, 0});  // the page's top left on the canvas
@@ -378,7 +416,7 @@ void BookInfinity::DrawFlatStrips(engine::RenderContext& ctx) const {
                                             {{right, top}, {u1, v0}},
                                             {{right, bottom}, {u1, v1}},
                                             {{left, bottom}, {u0, v1}}};
-        ctx.DrawGeometry(texture_, v, indices);
+        ctx.DrawGeometry(texture, v, indices);
     }
 }
 
@@ -466,20 +504,44 @@ void BookInfinity::DrawFlap(engine::RenderContext& ctx, const std::vector<Vec3>&
     ctx.DrawGeometry(0, vertices, indices);
 }
 
-void BookInfinity::OnRender(engine::RenderContext& ctx) {
-    if (!pageDragging && !tweening_)
+// The pages underneath, authored pictures only (a capture is only ever the turning page).
+void BookInfinity::DrawPagePicture(engine::RenderContext& ctx, const BookPage& page) const {
+    if (!page.active || page.Image.sprite.empty())
         return;
+    const BookPage::Rect& rect = page.Page;
+    const engine::Vec2 at = ToCanvas(rect.position);
+    engine::SpriteDraw draw;
+    draw.sprite = page.Image.sprite;
+    // The canvas measures from the top left and turns clockwise; the book from the bottom
+    // left, counter-clockwise.
+    draw.dst = {at.x - rect.pivot.x * rect.size.x, at.y - (1 - rect.pivot.y) * rect.size.y,
+                rect.size.x, rect.size.y};
+    draw.pivot = {rect.pivot.x, 1 - rect.pivot.y};
+    draw.rotation = -rect.rotation;
+    ctx.DrawSprite(draw);
+}
+
+// The book draws only while a page turns: idle, the screen below is the page.
+void BookInfinity::OnRender(engine::RenderContext& ctx) {
+    if (!IsTurning())
+        return;
+    DrawPagePicture(ctx, LeftNext);
     ctx.PushClip(PageRect());
-    if (texture_)
-        DrawFlatStrips(ctx);
-    else
-        DrawPolygon(ctx, FlatPart(), 0, paperBack, true);
-    if (enableShadowEffect)
-        DrawFoldShadow(ctx);
-    const std::vector<Vec3> flap = FoldedPart();
-    if (enableShadowEffect)
-        DrawFlapShadow(ctx, flap);
-    DrawFlap(ctx, flap);
+    DrawPagePicture(ctx, RightNext);
+    if (Left.active) {
+        if (Left.Image.texture)
+            DrawFlatStrips(ctx);
+        else
+            DrawPolygon(ctx, FlatPart(), 0, paperBack, true);
+        if (enableShadowEffect)
+            DrawFoldShadow(ctx);
+    }
+    if (Right.active) {
+        const std::vector<Vec3> flap = FoldedPart();
+        if (enableShadowEffect)
+            DrawFlapShadow(ctx, flap);
+        DrawFlap(ctx, flap);
+    }
     ctx.PopClip();
 }
 

@@ -2,9 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "drawing/Vec3.h"
+#include "drawing/extras/BookPage.h"
+#include "drawing/extras/BookPageModel.h"
 #include "drawing/extras/FlipModeInfinity.h"
 #include "engine/Rect.h"
 #include "engine/RoutineScheduler.h"
@@ -18,6 +21,12 @@ namespace qb {
 // A book whose right page carries a captured picture of the screen and can be turned over from
 // its lower right corner, revealing what is drawn underneath. Points are in the book's own
 // frame: origin at the centre of `bookRect`, x to the right, y up, z unused.
+//
+// Four page views make up the spread. `Left` is the front of the turning page (the capture),
+// laid over the right page while it turns; `Right` is that page's back, lying where the corner
+// was pulled; `LeftNext` and `RightNext` are the pages underneath, and `RightNext` shows the
+// book's next page, if it has pages, where the turning page has lifted. `Left` and `Right`
+// show only while a page turns.
 //
 // The page is cut along the fold line on the CPU (the part still lying flat, the part folded
 // over, and a shadow strip along the fold) and drawn clipped to the page: the flat part as
@@ -44,6 +53,13 @@ public:
     bool interactable = true;
     bool enableShadowEffect = true;
     engine::Color paperBack = engine::Color::Hex(0xFFF8EE);
+    // The book's own pages, revealed in turn (round and round) under the turning page. A page
+    // without a picture, or a book without pages, shows `background`; with neither, what lies
+    // beneath the book shows through.
+    std::string background;
+    std::vector<BookPageModel> bookPages;
+
+    BookPage Left, LeftNext, Right, RightNext;
 
     float radius1 = 0, radius2 = 0;
     Vec3 sb, st, c, ebr, ebl, f;
@@ -56,8 +72,13 @@ public:
     const Vec3& EndBottomLeft() const { return ebl; }
     const Vec3& EndBottomRight() const { return ebr; }
     float Height() const { return bookRect.h; }
+    int TotalPageCount() const { return static_cast<int>(bookPages.size()); }
+    // Turns completed since the book was made; the next turn reveals the page of this number.
+    int TurnedPages() const { return turnedPages_; }
+    // The sprite on the book's page `pageNumber` (wrapping around the pages), or `background`.
+    std::string PageSprite(int pageNumber) const;
 
-    // Reads the book's size into the spine, corners and radii.
+    // Reads the book's size into the spine, corners and radii, and lays the pages out on it.
     void SetUp();
     // The corner for a follow point, kept within radius1 of the spine bottom and radius2 of
     // the spine top, so the paper never stretches.
@@ -84,15 +105,17 @@ public:
         touch_ = FromCanvas(canvasPoint);
         hasTouch_ = true;
     }
-    engine::TextureId PageTexture() const { return texture_; }
+    // The capture on the turning page (0: none).
+    engine::TextureId PageTexture() const { return Left.Image.texture; }
     // For tests and tools that have no renderer: the page shows this texture.
-    void SetPageTexture(engine::TextureId texture) { texture_ = texture; }
+    void SetPageTexture(engine::TextureId texture) { Left.Image.texture = texture; }
 
     // Book frame <-> canvas.
     engine::Vec2 ToCanvas(const Vec3& p) const;
     Vec3 FromCanvas(engine::Vec2 p) const;
 
-    // The flat part and the folded part of the page, in the book frame (convex polygons).
+    // The flat part and the folded part of the turning page (`Left`'s rectangle cut at the
+    // fold), in the book frame (convex polygons).
     std::vector<Vec3> FlatPart() const;
     std::vector<Vec3> FoldedPart() const;
 
@@ -119,10 +142,13 @@ private:
     bool NearGrabCorner(engine::Vec2 canvasPoint) const;
     void Flip();
     void EndTurn();
+    // Lays the turning page's two sides over the right page, unturned, for a new turn.
+    void LayTurningPage();
     void ReleaseCapture();
     std::vector<Vec3> PageCorners() const;
     // The right page on the canvas (the turn is clipped to it).
     engine::Rect PageRect() const;
+    void DrawPagePicture(engine::RenderContext& ctx, const BookPage& page) const;
     void DrawPolygon(engine::RenderContext& ctx, const std::vector<Vec3>& polygon,
                      engine::TextureId texture, engine::Color color, bool mirrored) const;
     void DrawFoldShadow(engine::RenderContext& ctx) const;
@@ -130,8 +156,8 @@ private:
     void DrawFlapShadow(engine::RenderContext& ctx, const std::vector<Vec3>& flap) const;
     void DrawFlap(engine::RenderContext& ctx, const std::vector<Vec3>& flap) const;
 
-    engine::TextureId texture_ = 0;
-    bool ownsTexture_ = false;
+    bool ownsTexture_ = false;  // Left's texture is a capture the book made
+    int turnedPages_ = 0;
     bool tweening_ = false;
     engine::RoutineHandle tweenHandle_;
     Vec3 touch_;

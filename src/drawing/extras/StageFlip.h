@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawing/extras/FlipModeInfinity.h"
+#include "drawing/extras/FlipMode.h"
 #include "engine/Component.h"
 #include "engine/Signal.h"
 
@@ -13,7 +13,10 @@ class BookInfinity;
 // the spine, then the page is let go and turns over.
 class StageFlip : public engine::Component {
 public:
-    FlipModeInfinity Mode = FlipModeInfinity::RightToLeft;
+    // Mode, TimeBetweenPages, DelayBeforeStarting and AutoStartFlip are authored settings no
+    // routine reads: every turn is scripted right to left, whatever Mode says, and a turn
+    // starts only when FlipRightPage is called.
+    FlipMode Mode = FlipMode::RightToLeft;
     float PageFlipTime = 1.0f;
     float TimeBetweenPages = 1.0f;
     float DelayBeforeStarting = 0.0f;
