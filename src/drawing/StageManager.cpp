@@ -358,6 +358,8 @@ void StageManager::NextStage(bool isAd) {
         _dAnim->ResetStartPos();
     animEnd_ =
         _dAnim->OnAnimEnd().First().Subscribe([afterCoins](const engine::Unit&) { afterCoins(); });
+    // Each coin step taps the device like the flow's other pulses.
+    _dAnim->hapticImpact = extras_.hapticImpact;
     _dAnim->PlayAnimation(prev, prev + amount, moveNum);
 }
 

@@ -279,3 +279,36 @@ TEST_F(StageFlowTest, TapInsideTheSurfaceGivesTwoSamples) {
 
 }  // namespace
 }  // namespace drawingtest
+
+namespace drawingtest {
+namespace {
+
+// Every step of the counter during a coin flight taps the device once: ten coins one by one
+// for the plain reward, ten steps of ten and the remainder for the ten-times reward.
+TEST_F(StageFlowTest, EachCoinStepOfAFlightGivesOnePulse) {
+    struct Case {
+        const char* button;
+        int steps;
+    };
+    qb::ClearedStageLevel::SetValue(3);
+    Enter();
+    for (const Case c : {Case{"btnNext", 10}, Case{"btnNextAds", 11}}) {
+        SCOPED_TRACE(c.button);
+        Solve();
+        StepSeconds(1.2f);
+        ASSERT_TRUE(Active(c.button));
+        int steps = 0;
+        engine::Subscription watch = qb::TotalCoinObserver::Singleton()->Coin.Skip(1).Subscribe(
+            [&steps](const int&) { ++steps; });
+        const int before = SendOk({{"cmd", "haptics"}})["pulses"];
+        SendOk({{"cmd", "click"}, {"name", c.button}});
+        StepSeconds(4.0f);
+        watch.Dispose();
+        const int pulses = SendOk({{"cmd", "haptics"}})["pulses"].get<int>() - before;
+        EXPECT_EQ(steps, c.steps);
+        EXPECT_EQ(pulses, c.steps);
+    }
+}
+
+}  // namespace
+}  // namespace drawingtest
