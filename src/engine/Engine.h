@@ -51,6 +51,9 @@ public:
 
     // One frame of `deltaTime` seconds.
     void Step(float deltaTime);
+    // True while Step runs: work started outside a frame (a test, a driver command) can tell
+    // that its first frame is still to come.
+    bool InFrame() const { return inFrame_; }
     const FrameTime& Time() const { return time_; }
 
     // Objects.
@@ -124,6 +127,8 @@ private:
     friend class GameObject;
     void RegisterComponent(Component* c);
     void RunUpdates();
+    // Start and first Update of the components that have not started yet.
+    void RunFirstUpdates();
     void TickSceneLoads();
     void FlushDestroyed();
     void ActivateScene(SceneLoadOperation& op);
@@ -151,6 +156,8 @@ private:
     Scene* persistent_ = nullptr;
     Scene* activeScene_ = nullptr;
     Scene* buildingScene_ = nullptr;  // objects created while a builder runs land here
+    bool sceneBuiltThisFrame_ = false;
+    bool inFrame_ = false;
     std::map<std::string, SceneBuilder> builders_;
     std::vector<std::shared_ptr<SceneLoadOperation>> loads_;
 

@@ -108,10 +108,14 @@ void IconEffect::RunEffect(engine::GameObject* baseTransform, double nowCoin, do
         Finish(*run);
         return;
     }
-    StartRoutine(Launches(run));
+    StartRoutine(Launches(run, !Object().GetEngine().InFrame()));
 }
 
-engine::Routine IconEffect::Launches(std::shared_ptr<Run> run) {
+engine::Routine IconEffect::Launches(std::shared_ptr<Run> run, bool waitForFrame) {
+    // An icon launched between frames first moves in the same frame as the one launched in
+    // that frame: the two would fly, land, sound and pulse together.
+    if (waitForFrame)
+        co_await engine::Wait::NextFrame();
     for (int i = 0; i < run->count; ++i) {
         Launch(run, i);
         if (i + 1 == run->count)

@@ -63,7 +63,9 @@ protected:
 private:
     struct Run;
 
-    engine::Routine Launches(std::shared_ptr<Run> run);
+    // `waitForFrame`: the run was started between frames, so its first icon waits for the
+    // next one instead of sharing it with the second.
+    engine::Routine Launches(std::shared_ptr<Run> run, bool waitForFrame);
     void Launch(const std::shared_ptr<Run>& run, int index);
     void Land(const std::shared_ptr<Run>& run, int index, engine::GameObject* icon);
     void Finish(const Run& run);

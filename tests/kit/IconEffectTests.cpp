@@ -1,3 +1,5 @@
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "WidgetKitFixture.h"
@@ -106,18 +108,40 @@ TEST_F(IconEffectTest, AskedForFiveHundredFliesTheCap) {
     EXPECT_EQ(completions_, 1);
 }
 
+// Started between frames (as a driver command or a test does), the first icon goes up with
+// the next frame, not before it: two icons moving from the same frame would land together.
 TEST_F(IconEffectTest, SmallRunsLaunchOneIconPerFrame) {
     Run(0, 10, 10);
+    EXPECT_EQ(IconsAlive(), 0);
     for (int frame = 1; frame <= 10; ++frame) {
-        EXPECT_EQ(IconsAlive(), frame) << "frame " << frame;
         Step();
+        EXPECT_EQ(IconsAlive(), frame) << "frame " << frame;
     }
+    Step();
     EXPECT_EQ(IconsAlive(), 10);
+}
+
+// Started inside a frame (a button's click), the first icon goes up in that frame.
+TEST_F(IconEffectTest, ARunStartedInAFrameLaunchesItsFirstIconInThatFrame) {
+    struct Starter : engine::Component {
+        std::function<void()> run;
+        void Update() override {
+            if (run)
+                std::exchange(run, nullptr)();
+        }
+    };
+    auto* starter = engine_.CreateObject("starter")->AddComponent<Starter>();
+    starter->run = [this] { Run(0, 3, 3); };
+    Step();
+    EXPECT_EQ(IconsAlive(), 1);
+    Step();
+    EXPECT_EQ(IconsAlive(), 2);
 }
 
 TEST_F(IconEffectTest, LargeRunsLaunchInBatchesOverThePopTime) {
     Run(0, 200, 200);
-    EXPECT_EQ(IconsAlive(), 17);  // the first batch at once
+    Step();
+    EXPECT_EQ(IconsAlive(), 17);  // the first batch with the first frame
     StepSeconds(effect_->PopTime / 2);
     EXPECT_GT(IconsAlive(), 17);
     EXPECT_LT(IconsAlive(), 200);
@@ -146,11 +170,12 @@ TEST_F(IconEffectTest, CoinSoundsAndPulsesOnEveryKthLanding) {
 
 TEST_F(IconEffectTest, IconsScatterThenReachTheCounter) {
     Run(0, 1, 1);
+    Step();
     ASSERT_EQ(IconsAlive(), 1);
     engine::GameObject* icon = effect_->Object().Children().back();
     const engine::Vec2 from{200, 1500};
     EXPECT_EQ(icon->Transform().ScreenRect().w, IconEffect::kDefaultIconSize);
-    StepSeconds(effect_->exTime);
+    StepSeconds(effect_->exTime - kFrame);
     const engine::Rect burst = icon->Transform().ScreenRect();
     const engine::Vec2 centre{burst.x + burst.w / 2, burst.y + burst.h / 2};
     EXPECT_NEAR(engine::Vec2::Distance(centre, from), IconEffect::kBurstDistance, 1.0f);
@@ -164,7 +189,7 @@ TEST_F(IconEffectTest, IconsScatterThenReachTheCounter) {
         }
     });
     StepUntilLanded();
-    EXPECT_NEAR(landedAt, effect_->exTime + effect_->flyTime, 2.5 * kFrame);
+    EXPECT_NEAR(landedAt, kFrame + effect_->exTime + effect_->flyTime, 2.5 * kFrame);
 }
 
 TEST_F(IconEffectTest, IconsCopyTheTemplate) {
@@ -174,6 +199,7 @@ TEST_F(IconEffectTest, IconsCopyTheTemplate) {
     look->Object().SetActive(false);
     effect_->iconTemplate = &look->Object();
     Run(0, 1, 1);
+    Step();
     engine::GameObject* icon = effect_->Object().Children().back();
     auto* image = icon->GetComponent<engine::Image>();
     ASSERT_NE(image, nullptr);
