@@ -163,6 +163,7 @@ Scene* Engine::BuildScene(const std::string& name) {
     }
     scenes_.push_back(std::make_unique<Scene>(name));
     Scene* scene = scenes_.back().get();
+    sceneBuiltThisFrame_ = true;
     Scene* previousBuilding = buildingScene_;
     buildingScene_ = scene;
     try {
@@ -289,6 +290,22 @@ void Engine::RunUpdates() {
     }
 }
 
+void Engine::RunFirstUpdates() {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (!c || c->started_ || !c->IsActiveAndEnabled())
+            continue;
+        try {
+            c->RunStartIfNeeded();
+            if (c->IsActiveAndEnabled())
+                c->Update();
+        } catch (const std::exception& e) {
+            Log::Exception(e, "first update of " + c->Object().Path());
+        }
+    }
+}
+
 void Engine::FlushDestroyed() {
     // Destroy handlers may destroy more; repeat until nothing is pending.
     while (!pendingObjects_.empty() || !pendingComponents_.empty()) {
@@ -352,6 +369,12 @@ std::size_t Engine::LiveComponentCount() const {
 }
 
 void Engine::Step(float deltaTime) {
+    struct FrameScope {
+        bool& flag;
+        explicit FrameScope(bool& f) : flag(f) { flag = true; }
+        ~FrameScope() { flag = false; }
+    } frame(inFrame_);
+    sceneBuiltThisFrame_ = false;
     time_.deltaTime = deltaTime;
     time_.time += deltaTime;
     time_.frame += 1;
@@ -364,6 +387,10 @@ void Engine::Step(float deltaTime) {
     routines_.Tick(time_.time, time_.frame);
     mainThread_.Drain();
     TickSceneLoads();
+    // A scene built during this frame is drawn at its end: its components start and update
+    // first, so its first picture is the one they set up, not a bare frame.
+    if (sceneBuiltThisFrame_)
+        RunFirstUpdates();
     tweens_->Tick(deltaTime);
     FlushDestroyed();
     RunLayout();

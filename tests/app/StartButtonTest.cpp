@@ -58,6 +58,19 @@ TEST_F(StartButton, DriverClickGoesThroughTheEventSystem) {
     EXPECT_EQ(Engine().FindByName("buttonStart"), nullptr) << "the loading scene is unloaded";
 }
 
+// The first frame drawn with the stage scene already shows the level: its label and picture
+// are set up by then, so the swap shows no bare screen in between.
+TEST_F(StartButton, TheFirstStageFrameShowsTheLevel) {
+    SendOk({{"cmd", "click"}, {"name", "buttonStart"}});
+    for (int frame = 0; frame < 10 && !InStage(); ++frame)
+        SendOk({{"cmd", "step"}});
+    ASSERT_TRUE(InStage());
+    EXPECT_EQ(SendOk({{"cmd", "text"}, {"name", "dayText"}})["text"], "Day 1");
+    const json picture = SendOk({{"cmd", "find"}, {"name", "stage_001"}})["objects"];
+    ASSERT_FALSE(picture.empty());
+    EXPECT_EQ(picture[0]["active"], true);
+}
+
 TEST_F(StartButton, ClickByPathOpensTheStage) {
     SendOk({{"cmd", "click"}, {"path", kButtonPath}});
     EXPECT_TRUE(Opened());

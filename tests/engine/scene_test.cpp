@@ -55,3 +55,41 @@ TEST(Scenes, UnknownSceneIsAnErrorNotACrash) {
     EXPECT_TRUE(op->IsDone());
     engine.Step(kStep);
 }
+
+namespace {
+struct CountsUpdates : engine::Component {
+    int* starts = nullptr;
+    int* updates = nullptr;
+    void Start() override { ++*starts; }
+    void Update() override { ++*updates; }
+};
+}  // namespace
+
+// The frame that activates a scene is the first one drawn with it: its components have
+// started and updated once by the end of that frame, and the objects that were already there
+// were not updated a second time.
+TEST(Scenes, ASceneBuiltInAFrameUpdatesOnceBeforeThatFrameEnds) {
+    Engine engine;
+    int sceneStarts = 0, sceneUpdates = 0, keptUpdates = 0, keptStarts = 0;
+    engine.RegisterScene("Game", [&](engine::Scene&) {
+        auto* c = Engine::Current().CreateObject("GameRoot")->AddComponent<CountsUpdates>();
+        c->starts = &sceneStarts;
+        c->updates = &sceneUpdates;
+    });
+    auto* kept = engine.CreateObject("Kept")->AddComponent<CountsUpdates>();
+    kept->starts = &keptStarts;
+    kept->updates = &keptUpdates;
+    engine.LoadSceneAsync("Game");
+    int frames = 0;
+    while (engine.FindByName("GameRoot") == nullptr && frames < 100) {
+        engine.Step(kStep);
+        ++frames;
+    }
+    ASSERT_NE(engine.FindByName("GameRoot"), nullptr);
+    EXPECT_EQ(sceneStarts, 1);
+    EXPECT_EQ(sceneUpdates, 1);
+    EXPECT_EQ(keptUpdates, frames);
+    engine.Step(kStep);
+    EXPECT_EQ(sceneStarts, 1);
+    EXPECT_EQ(sceneUpdates, 2);
+}
