@@ -79,9 +79,33 @@ void RemoteConfigDataListInt::InitList(const std::string& key,
 }
 
 void RemoteConfigDataListInt::ApplyValue(const platform::RemoteConfigService& service) {
-    std::vector<int> list = ValueParsing::ParseIntList(service.GetValue(name).StringValue());
-    if (list.empty())
-        return;  // nothing readable: the previous list stays
+    const std::string text = service.GetValue(name).StringValue();
+    std::vector<int> list;
+    if (ValueParsing::LooksLikeJsonArray(text)) {
+        // Written as a JSON array: taken whole as the list it is, never split as text.
+        auto parsed = ValueParsing::ParseJsonIntArray(text);
+        if (!parsed) {
+            engine::Log::Error("remote value " + name + " unreadable ('" + Shortened(text) +
+                               "' is not a list of whole numbers); keeping '" +
+                               Shortened(TextOf(Value)) + "'");
+            return;
+        }
+        list = std::move(*parsed);
+    } else {
+        list = ValueParsing::ParseIntList(text);
+        const auto dropped = ValueParsing::UnreadableIntPieces(text);
+        if (!dropped.empty())
+            engine::Log::Error("remote value " + name + ": " + std::to_string(dropped.size()) +
+                               " piece(s) are not whole numbers and were left out (first: '" +
+                               Shortened(dropped.front()) + "')");
+    }
+    if (list.empty()) {
+        // Nothing readable: the previous list stays.
+        if (!text.empty())
+            engine::Log::Error("remote value " + name + " has no whole numbers; keeping '" +
+                               Shortened(TextOf(Value)) + "'");
+        return;
+    }
     Accept(list);
 }
 

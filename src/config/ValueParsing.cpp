@@ -2,6 +2,9 @@
 
 #include <cctype>
 #include <charconv>
+#include <limits>
+
+#include <nlohmann/json.hpp>
 
 namespace qb::ValueParsing {
 namespace {
@@ -46,6 +49,35 @@ std::vector<int> ParseIntList(std::string_view text) {
     for (const auto& piece : Split(text, ",;"))
         if (auto v = ParseInt(piece))
             out.push_back(*v);
+    return out;
+}
+
+std::vector<std::string> UnreadableIntPieces(std::string_view text) {
+    std::vector<std::string> out;
+    for (const auto& piece : Split(text, ",;"))
+        if (!Trim(piece).empty() && !ParseInt(piece))
+            out.push_back(piece);
+    return out;
+}
+
+bool LooksLikeJsonArray(std::string_view text) {
+    const std::string_view t = Trim(text);
+    return t.size() >= 2 && t.front() == '[' && t.back() == ']';
+}
+
+std::optional<std::vector<int>> ParseJsonIntArray(std::string_view text) {
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_array())
+        return std::nullopt;
+    std::vector<int> out;
+    for (const auto& item : doc) {
+        if (!item.is_number_integer())
+            return std::nullopt;
+        const auto v = item.get<long long>();
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+            return std::nullopt;
+        out.push_back(static_cast<int>(v));
+    }
     return out;
 }
 

@@ -16,6 +16,13 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 std::vector<int> ParseIntList(std::string_view text);
 // Pieces split at ',' and ';' of the form "<int>:<text>" (exactly one colon).
 std::vector<std::pair<int, std::string>> ParseIntStringPairList(std::string_view text);
+// Pieces split at ',' and ';' that are neither blank nor whole numbers (what ParseIntList
+// drops), in order.
+std::vector<std::string> UnreadableIntPieces(std::string_view text);
+// True when the text, without surrounding blanks, is bracketed like a JSON array.
+bool LooksLikeJsonArray(std::string_view text);
+// A JSON array of whole numbers in the int range, else nothing.
+std::optional<std::vector<int>> ParseJsonIntArray(std::string_view text);
 std::string JoinInts(const std::vector<int>& values, std::string_view separator = ",");
 
 }  // namespace qb::ValueParsing

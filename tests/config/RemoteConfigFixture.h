@@ -25,7 +25,7 @@ protected:
         services_ = std::make_unique<platform::PlatformServices>(engine_->MainThread(), dir_);
         stores_ = platform::Stores::OpenInMemory();
         qb::GameStores::Set(stores_.get());
-        logMark_ = engine::Log::Recent().empty() ? 0 : engine::Log::Recent().back().index + 1;
+        ClearLog();
     }
     void TearDown() override {
         services_->RemoteConfig().WaitForWorkers();
@@ -57,6 +57,11 @@ protected:
     }
     void RunFrames(int frames) {
         RunUntil([] { return false; }, frames);
+    }
+
+    // Later Logged() calls see only lines from now on.
+    void ClearLog() {
+        logMark_ = engine::Log::Recent().empty() ? 0 : engine::Log::Recent().back().index + 1;
     }
 
     bool Logged(const std::string& needle) const {

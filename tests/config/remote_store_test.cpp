@@ -103,6 +103,41 @@ TEST_F(RemoteStore, ABadValueIsLoggedAndTheOthersStillApply) {
     EXPECT_TRUE(Logged("IsGifAniBeforeActive"));
 }
 
+// A list may arrive as text ("5,9,3") or as a JSON array; an array is read whole or refused,
+// never split into a different list, and whatever is left out or refused is logged.
+TEST_F(RemoteStore, ListsWrittenAsJsonArraysAreReadWholeOrRefused) {
+    struct Case {
+        const char* value;
+        std::vector<int> expected;  // empty: the default list stays
+        bool logged;
+    };
+    const Case cases[] = {
+        {R"([5,9,3])", {5, 9, 3}, false},
+        {R"([5,9])", {5, 9}, false},
+        {R"("5,9,3")", {5, 9, 3}, false},
+        {R"("5,x,3")", {5, 3}, true},
+        {R"([5,"x",3])", {}, true},
+        {R"([5,9.5])", {}, true},
+        {R"([5,[9]])", {}, true},
+        {R"([5,99999999999])", {}, true},
+        {R"([])", {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        ClearLog();
+        Service().SetSource(WriteDocument(std::string(R"({"StageIdList": )") + c.value + "}"));
+        auto* store = CreateStore();
+        ASSERT_TRUE(RunUntil([&] { return store->IsAlreadyFetched(); }));
+        if (c.expected.empty())
+            EXPECT_EQ(store->StageIdList.Value, qb::RemoteConfigDataStore::DefaultStageIdList());
+        else
+            EXPECT_EQ(store->StageIdList.Value, c.expected);
+        EXPECT_EQ(Logged("StageIdList"), c.logged);
+        engine_->Destroy(&store->Object());
+        engine_->Step(1.0f / 60.0f);
+    }
+}
+
 TEST_F(RemoteStore, FirstOpenEventIsSentOncePerInstallation) {
     Service().SetSource(WriteDocument(R"({"FirstOpenEventName": "first_open_a"})"));
     auto* store = CreateStore();
