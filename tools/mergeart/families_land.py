@@ -243,8 +243,6 @@ def cake_4(p):
     for x in (110, 128, 146):
         p.rect(x - 5, 58, 10, 26, [MINT, YELLOW, BLUE][(x - 110) // 18], rx=3, sw=SW_FINE)
         p.path("M%d 56 Q%d 46 %d 36 Q%d 46 %d 56 Z" % (x - 6, x - 6, x, x + 6, x + 6), ORANGE, INK, 4)
-    for x in (44, 212):
-        p.circle(x, 154, 11, RED)
     p.sparkle(206, 44, 13)
     p.sparkle(40, 120, 10)
 

@@ -251,12 +251,12 @@ def windmill(p):
     p.path("M84 106 Q128 44 172 106 Z", RED)
     p.path("M110 236 L110 196 Q110 176 128 176 Q146 176 146 196 L146 236 Z", WOOD)
     p.circle(128, 146, 14, SKY)
-    with p.at(128, 100, 1.0, rotate=20, origin=(0, 0)):
+    with p.at(128, 96, 1.0, rotate=30, origin=(0, 0)):
         for a in range(4):
             with p.at(0, 0, 1.0, rotate=a * 90, origin=(0, 0)):
-                p.rect(-6, -94, 12, 90, WOOD2, rx=4, sw=SW_FINE)
-                p.rect(6, -90, 30, 68, WHITE, rx=4, sw=SW_FINE)
-                p.curve("M6 -68 L36 -68 M6 -46 L36 -46 M21 -90 L21 -22", shade(WHITE, 0.3), 3)
+                p.rect(-5, -84, 10, 80, WOOD2, rx=4, sw=SW_FINE)
+                p.rect(5, -82, 26, 60, WHITE, rx=4, sw=SW_FINE)
+                p.curve("M5 -62 L31 -62 M5 -42 L31 -42 M18 -82 L18 -22", shade(WHITE, 0.3), 3)
         p.circle(0, 0, 12, GOLD)
 
 
@@ -460,8 +460,11 @@ def ground_land(p):
     for x, y, r in ((60, 80, 34), (190, 60, 28), (170, 190, 40), (60, 200, 26)):
         p.circle(x, y, r, GRASS2, None, opacity=0.7)
     tufts(p, ((48, 120), (150, 96), (206, 150), (100, 220)), shade(GRASS, 0.25))
-    for x, y, col in ((92, 64, WHITE), (200, 210, YELLOW), (40, 170, PINK)):
-        land.daisy(p, x, y, 14, col, GOLD if col != YELLOW else ORANGE, 5)
+    for x, y, col in ((92, 64, WHITE), (200, 210, YELLOW), (40, 170, PINK), (176, 46, WHITE)):
+        for k in range(5):
+            a = math.radians(k * 72 - 90)
+            p.circle(x + 8 * math.cos(a), y + 8 * math.sin(a), 6, col, None)
+        p.circle(x, y, 5, ORANGE if col != YELLOW else RED, None)
 
 
 def ground_sand(p):
@@ -521,14 +524,21 @@ def icon_coin(p):
     p.shine("M58 102 Q72 54 118 40 Q84 66 74 110 Z", 0.7)
 
 
+# A dollar sign as one filled outline (64-unit design centred on 32, 31.5).
+DOLLAR = ("M33.5 25.5 h-3 v1.6 c-2 .5-3 1.7-3 3.2 c0 1.9 1.6 2.6 3.6 3.1 c1.4 .3 2 .6 2 1.2 c0 .6-.7 1-1.8 1 "
+          "c-1.2 0-2.3-.4-3.2-1.1 l-1.1 2 c.8 .6 2 1 3.5 1.2 v1.6 h3 v-1.7 c2-.5 3-1.8 3-3.3 c0-2-1.6-2.7-3.7-3.2 "
+          "c-1.3-.3-1.9-.5-1.9-1.1 c0-.5 .6-.9 1.6-.9 c1 0 2 .3 2.8 .8 l1-2 c-.8-.5-1.7-.8-2.8-.9 z")
+
+
 def icon_cash(p):
     """Merge cash: a bundle of green banknotes."""
     for i, (dy, rot) in enumerate(((40, -10), (0, 4))):
         with p.at(128, 126 + dy, 1.0, rotate=rot, origin=(0, 0)):
             p.rect(-104, -60, 208, 120, CASH_DARK if i == 0 else CASH, rx=16)
             p.rect(-84, -40, 168, 80, "none", rx=10, stroke=CASH_LIGHT, sw=7)
-            p.circle(0, 0, 28, CASH_LIGHT, INK, SW_FINE)
-            p.path("M-6 -16 L6 -16 L6 16 L-6 16 Z M-14 -8 L14 -8 M-14 8 L14 8", "none", CASH_DARK, 5)
+            p.circle(0, 0, 30, CASH_LIGHT, INK, SW_FINE)
+            with p.at(0, 0, 3.2, origin=(32, 31.5)):
+                p.path(DOLLAR, CASH_DARK, None)
             p.circle(-62, 0, 8, CASH_LIGHT, None)
             p.circle(62, 0, 8, CASH_LIGHT, None)
     with p.at(128, 126, 1.0, rotate=4, origin=(0, 0)):

@@ -67,7 +67,7 @@ def cell_bg(lay, x, y, c, odd):
     lay.fill(x, y, c, c, GROUND[1] if odd else GROUND[0])
 
 
-def layout(cell, only=None):
+def layout(cell, only=None, sections=("families", "pieces", "board")):
     lay = Layout()
     gap = 14
     pad = 30
@@ -79,10 +79,11 @@ def layout(cell, only=None):
     lay.text(pad, y, 15, "Each picture rasterised by SDL_image at %d px, the size of a board cell." % cell,
              "7A6252")
     y += 34
-    for i, name in enumerate(cols):
-        lay.text(pad + LABEL + i * (cell + gap) + 6, y, 16, name, "7A6252")
-    y += 26
-    fams = [f for f in build.FAMILIES if not only or f[0] in only]
+    fams = [f for f in build.FAMILIES if (not only or f[0] in only) and "families" in sections]
+    if fams:
+        for i, name in enumerate(cols):
+            lay.text(pad + LABEL + i * (cell + gap) + 6, y, 16, name, "7A6252")
+        y += 26
     for r, (kind, theme, levels) in enumerate(fams):
         lay.text(pad, y + cell // 2 - 24, 22, kind)
         lay.text(pad, y + cell // 2 + 6, 16, theme, "7A6252")
@@ -93,9 +94,15 @@ def layout(cell, only=None):
             cell_bg(lay, x, y, cell, (i + r) % 2)
             lay.img(x, y, cell, cell, rel)
         y += cell + gap
-    if only:
-        return lay, width, y + pad
-    # the other pieces, eight to a row, on their own backgrounds
+    if "pieces" in sections:
+        y = other_pieces(lay, pad, y, cell, gap, width)
+    if "board" in sections:
+        y = board(lay, pad, y, cell, width)
+    return lay, width, y + pad
+
+
+def other_pieces(lay, pad, y, cell, gap, width):
+    """The other pieces, as many to a row as fit, each labelled with its file."""
     y += 20
     lay.text(pad, y, 24, "Other pieces")
     y += 44
@@ -108,10 +115,7 @@ def layout(cell, only=None):
         lay.img(x, yy, cell, cell, rel)
         lay.text(x + 2, yy + cell + 4, 13, rel[:-4], "7A6252")
     rows = (len(pieces.PIECES) + per_row - 1) // per_row
-    y += rows * (cell + gap + 28) + 20
-    # a board: ground tiles, objects, a lock cover and the box row
-    y = board(lay, pad, y, cell, width)
-    return lay, width, y + pad
+    return y + rows * (cell + gap + 28) + 20
 
 
 BOARD_MAP = [
@@ -133,6 +137,7 @@ BOARD_LOCK = [(0, 5), (1, 5), (2, 5), (3, 5), (4, 5), (5, 5)]
 
 
 def board(lay, x0, y, cell, width):
+    """A board made of ground tiles with objects, a lock cover and the box row, icons beside it."""
     lay.text(x0, y, 24, "On the board")
     y += 44
     for r, row in enumerate(BOARD_MAP):
@@ -197,12 +202,15 @@ def main():
     ap.add_argument("--grid", help="comma-separated files under merge/ (or KIND for its row), four "
                     "to a row: a close look at a few pictures")
     ap.add_argument("--only", help="comma-separated kinds: just their rows (a quick look)")
+    ap.add_argument("--sections", default="families,pieces,board",
+                    help="which parts of the sheet: families, pieces, board")
     args = ap.parse_args()
 
     if args.grid:
         lay, w, h = grid(args.cell, args.grid.split(","))
     else:
-        lay, w, h = layout(args.cell, args.only.split(",") if args.only else None)
+        sections = ("families",) if args.only else tuple(args.sections.split(","))
+        lay, w, h = layout(args.cell, args.only.split(",") if args.only else None, sections)
     missing = sorted(r for r in lay.files if not os.path.exists(os.path.join(ART, r)))
     for r in missing:
         print("sheet: missing %s" % r, file=sys.stderr)
@@ -213,14 +221,14 @@ def main():
     tmp = tempfile.mkdtemp(prefix="mergesheet-")
     try:
         exe = os.path.join(tmp, "sheet")
-        spec = os.path.join(tmp, "layout.txt")
+        plan = os.path.join(tmp, "layout.txt")
         subprocess.run(["cc", "-O2", "-o", exe, os.path.join(HERE, "sheet.c")] + cflags, check=True)
-        with open(spec, "w", encoding="utf-8") as fh:
+        with open(plan, "w", encoding="utf-8") as fh:
             fh.write("size\t%d\t%d\n" % (w, h))
             fh.write("fill\t0\t0\t%d\t%d\t%s\n" % (w, h, PAPER))
             fh.write("\n".join(lay.cmds) + "\n")
         os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
-        rc = subprocess.run([exe, spec, args.out, font()]).returncode
+        rc = subprocess.run([exe, plan, args.out, font()]).returncode
     finally:
         shutil.rmtree(tmp, ignore_errors=True)
     return 1 if rc or missing else 0
