@@ -65,13 +65,17 @@ void RewardIntegrator::ListenToFacade() {
         ED::LogError("RewardIntegrator: no ad facade; every request falls back at once");
         return;
     }
+    // The ad on screen keeps the reminders off until it is gone, not only until it shows: a
+    // pause while it plays is the player leaving mid-ad, not the game going to the background.
+    auto adShown = [this](const std::string&, const AdListenerArg&) { ShowMask(false); };
     auto adOver = [this](const std::string&, const AdListenerArg&) {
         SetNotificationAdState(false);
         ShowMask(false);
     };
     facadeListeners_ += ads->AddOnRewardedAdReceivedRewardEventListener(
         [this](const std::string&, const AdListenerArg&) { OnRewardReceived(); }, 0);
-    facadeListeners_ += ads->AddOnRewardedAdDisplayedEventListener(adOver, 0);
+    facadeListeners_ += ads->AddOnRewardedAdDisplayedEventListener(adShown, 0);
+    facadeListeners_ += ads->AddOnRewardedAdDismissedEventListener(adOver, 0);
     // The reward wait goes on after a display failure until a new request replaces it.
     facadeListeners_ += ads->AddOnRewardedAdFailedToDisplayEventListener(adOver, 0);
     facadeListeners_ += ads->AddOnInterstitialDismissedEventListener(
@@ -88,7 +92,6 @@ void RewardIntegrator::OnRewardReceived() {
     if (FirebaseEventSender* sender = FirebaseEventSender::Instance())
         sender->PostEventOnRWDShownIfNeed(times);
     _received = true;
-    SetNotificationAdState(false);
     ShowMask(false);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "notifications/NotificationManager.h"
 #include "notifications/NotificationTexts.h"
+#include "testkit/TempDirectory.h"
 #include "testkit/TestGame.h"
 
 namespace {
@@ -135,6 +136,49 @@ TEST_F(NotificationGame, AnAdShownWithNothingPendingSchedulesNothing) {
     qb::RewardIntegrator::Instance()->SetNotificationAdState(true);
     App("pause");
     EXPECT_TRUE(Pending().empty());
+}
+
+// Interstitials allowed from the first level, with no pause between them.
+class NotificationGameWithAds : public NotificationGame {
+protected:
+    app::AppOptions Options() const override {
+        const std::filesystem::path file = remoteDir_.Path() / "remote.json";
+        std::ofstream(file) << json{
+            {"InterstitialFirstShow", 1},
+            {"InterstitialInterval", 0},
+            {"InterstitialIntervalList",
+             "0:0"}}.dump();
+        app::AppOptions options;
+        options.remoteConfig = file.string();
+        options.ads = "init_delay=0,latency=0,show_seconds=30";
+        return options;
+    }
+    testkit::TempDirectory remoteDir_;
+};
+
+// While any full-screen ad is on screen, a pause (the player switching away mid-ad) books no
+// reminder; once the ad is over the game pauses and resumes as usual.
+TEST_F(NotificationGameWithAds, APauseWhileAFullScreenAdShowsSchedulesNothing) {
+    for (const char* format : {"rewarded", "interstitial"}) {
+        SCOPED_TRACE(format);
+        SendOk({{"cmd", "step"}, {"seconds", 1}});  // the units load
+        if (std::string(format) == "rewarded")
+            qb::RewardIntegrator::Instance()->ShowReward({});
+        else
+            qb::RewardIntegrator::Instance()->ShowInterstitial({}, 99);
+        SendOk({{"cmd", "step"}, {"frames", 3}});  // the ad's displayed event has arrived
+        ASSERT_EQ(SendOk({{"cmd", "ads"}})["showing"], true);
+        App("pause");
+        EXPECT_TRUE(Pending().empty());
+        App("resume");
+        SendOk({{"cmd", "ads"}, {"finish", true}});
+        SendOk({{"cmd", "step"}, {"frames", 3}});
+        EXPECT_FALSE(Manager()->IsAd) << "the ad is over";
+        App("pause");
+        EXPECT_EQ(Pending().size(), 8u);
+        App("resume");
+        EXPECT_TRUE(Pending().empty());
+    }
 }
 
 TEST_F(NotificationGame, ExtraNotificationsInTheFutureAreAddedAndPastOnesSkipped) {
