@@ -10,8 +10,11 @@ For every stage in assets/data/StageModels.json it checks that
     its length, bounding-box width and height are inside the accepted ranges, not at their bounds;
   - a tap, the answer line moved 250 px away and a scribble over the whole picture are all refused
     by the same rule the game applies (80 % of the samples in the area, and the three ranges);
-  - ids run 1..N without gaps.
-It prints one line per stage and exits non-zero if anything fails.
+  - ids run 1..N without gaps;
+  - every stage animation (assets/StreamingAssets/gifanimation/NNN_After.gif or NNN_Before.gif)
+    belongs to a stage, is read by giflib (the game's decoder) without error, has a 960 x 960
+    screen, at least two frames that each last a while and loops forever.
+It prints one line per stage and per animation and exits non-zero if anything fails.
 """
 import json
 import math
@@ -20,6 +23,11 @@ import sys
 import xml.etree.ElementTree as ET
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+sys.path.insert(0, os.path.join(ROOT, "tools", "stagegen"))
+import gifanim  # noqa: E402
+
+GIF_DIR = os.path.join(ROOT, "assets", "StreamingAssets", "gifanimation")
+LOOP_FOREVER = b"NETSCAPE2.0\x03\x01\x00\x00"
 PICTURE = 960
 STEP = 8.0
 IN_AREA_RULE = 0.80        # the game's acceptance threshold
@@ -199,6 +207,40 @@ def check_stage(stage):
     return problems, notes
 
 
+def check_animation(path, ids):
+    """Problems of one stage animation, and a note on what it holds."""
+    name = os.path.basename(path)
+    stem = name[:-len(".gif")]
+    number, _, foot = stem.partition("_")
+    if not number.isdigit() or len(number) < 3 or foot not in ("After", "Before"):
+        return ["not named NNN_After.gif or NNN_Before.gif"], ""
+    problems = []
+    if int(number) not in ids:
+        problems.append("there is no stage %d" % int(number))
+    with open(path, "rb") as fh:
+        data = fh.read()
+    try:
+        width, height, _, images = gifanim.read_back(data)
+    except gifanim.GifError as e:
+        return problems + [str(e)], ""
+    if (width, height) != (PICTURE, PICTURE):
+        problems.append("screen %d x %d, not the picture's %d x %d" % (width, height, PICTURE, PICTURE))
+    if len(images) < 2:
+        problems.append("%d frame(s): nothing moves" % len(images))
+    if LOOP_FOREVER not in data:
+        problems.append("does not loop forever")
+    for n, (x, y, w, h, _, delay) in enumerate(images):
+        if x < 0 or y < 0 or x + w > width or y + h > height:
+            problems.append("frame %d leaves the screen" % n)
+        if not delay or delay < 2:
+            problems.append("frame %d has no delay" % n)
+    if not images:
+        return problems, ""
+    x, y, w, h = images[0][:4]
+    seconds = sum(im[5] or 0 for im in images) / 100.0
+    return problems, "%d frames, %.2f s a loop, over %d x %d at (%d, %d)" % (len(images), seconds, w, h, x, y)
+
+
 def main(argv):
     path = argv[1] if len(argv) > 1 else os.path.join(ROOT, "assets", "data", "StageModels.json")
     try:
@@ -219,7 +261,15 @@ def main(argv):
         print("%s %3s %-28s %s" % (status, stage.get("Id"), (stage.get("title") or "")[:28],
                                    "; ".join(problems + notes)))
     print("%d stages, %d failing" % (len(stages), failures))
-    return 1 if failures else 0
+    ids = set(ids)
+    names = sorted(n for n in os.listdir(GIF_DIR) if n.endswith(".gif")) if os.path.isdir(GIF_DIR) else []
+    failing = 0
+    for name in names:
+        problems, note = check_animation(os.path.join(GIF_DIR, name), ids)
+        failing += bool(problems)
+        print("%s %-16s %s" % ("FAIL" if problems else "ok  ", name, "; ".join(problems + ([note] if note else []))))
+    print("%d animations, %d failing" % (len(names), failing))
+    return 1 if failures or failing else 0
 
 
 if __name__ == "__main__":

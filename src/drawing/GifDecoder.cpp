@@ -42,16 +42,45 @@ int LoopCountOf(const SavedImage& image) {
     return 0;
 }
 
+// The part of the screen a canvas covers.
+struct Area {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// The union of every image's rectangle, clipped to the screen; empty when none is on it.
+Area PaintedArea(const GifFileType& gif) {
+    int left = gif.SWidth, top = gif.SHeight, right = 0, bottom = 0;
+    for (int i = 0; i < gif.ImageCount; ++i) {
+        const GifImageDesc& d = gif.SavedImages[i].ImageDesc;
+        const int l = std::max(0, d.Left), t = std::max(0, d.Top);
+        const int r = std::min(gif.SWidth, d.Left + d.Width);
+        const int b = std::min(gif.SHeight, d.Top + d.Height);
+        if (l >= r || t >= b)
+            continue;
+        left = std::min(left, l);
+        top = std::min(top, t);
+        right = std::max(right, r);
+        bottom = std::max(bottom, b);
+    }
+    if (left >= right || top >= bottom)
+        return {};
+    return {left, top, right - left, bottom - top};
+}
+
 // Draws one sub-image onto the canvas.
 void Paint(const SavedImage& image, const ColorMapObject* map, int transparent,
-           std::vector<std::uint8_t>& canvas, int width, int height) {
+           std::vector<std::uint8_t>& canvas, const Area& area) {
     const GifImageDesc& d = image.ImageDesc;
+    const int width = area.width, height = area.height;
     for (int y = 0; y < d.Height; ++y) {
-        const int cy = d.Top + y;
+        const int cy = d.Top + y - area.top;
         if (cy < 0 || cy >= height)
             continue;
         for (int x = 0; x < d.Width; ++x) {
-            const int cx = d.Left + x;
+            const int cx = d.Left + x - area.left;
             if (cx < 0 || cx >= width)
                 continue;
             const int index = image.RasterBits[y * d.Width + x];
@@ -67,10 +96,11 @@ void Paint(const SavedImage& image, const ColorMapObject* map, int transparent,
     }
 }
 
-void ClearRect(const GifImageDesc& d, std::vector<std::uint8_t>& canvas, int width, int height) {
-    for (int y = std::max(0, d.Top); y < std::min(height, d.Top + d.Height); ++y)
-        for (int x = std::max(0, d.Left); x < std::min(width, d.Left + d.Width); ++x)
-            std::memset(&canvas[(static_cast<std::size_t>(y) * width + x) * 4], 0, 4);
+void ClearRect(const GifImageDesc& d, std::vector<std::uint8_t>& canvas, const Area& area) {
+    const int top = d.Top - area.top, left = d.Left - area.left;
+    for (int y = std::max(0, top); y < std::min(area.height, top + d.Height); ++y)
+        for (int x = std::max(0, left); x < std::min(area.width, left + d.Width); ++x)
+            std::memset(&canvas[(static_cast<std::size_t>(y) * area.width + x) * 4], 0, 4);
 }
 
 }  // namespace
@@ -98,7 +128,13 @@ GifDecoder::Result GifDecoder::Decode(const std::string& bytes) {
         result.error = "GIF has " + std::to_string(gif->ImageCount) + " frames";
         return result;
     }
-    std::vector<std::uint8_t> canvas(static_cast<std::size_t>(width) * height * 4, 0);
+    const Area area = PaintedArea(*gif);
+    if (area.width == 0) {
+        result.error = "no image of the GIF lies on its " + std::to_string(width) + " x " +
+                       std::to_string(height) + " screen";
+        return result;
+    }
+    std::vector<std::uint8_t> canvas(static_cast<std::size_t>(area.width) * area.height * 4, 0);
     for (int i = 0; i < gif->ImageCount; ++i) {
         const SavedImage& image = gif->SavedImages[i];
         GraphicsControlBlock gcb{};
@@ -111,15 +147,18 @@ GifDecoder::Result GifDecoder::Decode(const std::string& bytes) {
             result.error = "GIF frame " + std::to_string(i) + " has no colour table";
             return result;
         }
-        const std::vector<std::uint8_t> before = canvas;
-        Paint(image, map, gcb.TransparentColor, canvas, width, height);
+        // Only a frame that is to be undone needs the canvas as it was.
+        std::vector<std::uint8_t> before;
+        if (gcb.DisposalMode == DISPOSE_PREVIOUS)
+            before = canvas;
+        Paint(image, map, gcb.TransparentColor, canvas, area);
         // Browsers show a delay under 2/100 s as 1/10 s; so do we.
         const float delay = gcb.DelayTime < 2 ? 0.1f : static_cast<float>(gcb.DelayTime) / 100.0f;
-        result.frames.push_back({width, height, canvas, delay});
+        result.frames.push_back({area.width, area.height, canvas, delay, area.left, area.top});
         if (gcb.DisposalMode == DISPOSE_BACKGROUND)
-            ClearRect(image.ImageDesc, canvas, width, height);
+            ClearRect(image.ImageDesc, canvas, area);
         else if (gcb.DisposalMode == DISPOSE_PREVIOUS)
-            canvas = before;
+            canvas = std::move(before);
         if (i == 0)
             result.loopCount = LoopCountOf(image);
     }

@@ -8,7 +8,9 @@
 namespace qb {
 
 // Decodes GIF bytes (giflib) into fully composed frames, honouring transparency, frame
-// offsets and the disposal methods.
+// offsets and the disposal methods. Frames cover the smallest rectangle of the screen that holds
+// every image of the GIF: outside it nothing is ever painted, so an animation of one corner of
+// a large screen costs only that corner.
 class GifDecoder {
 public:
     struct Result {
@@ -16,7 +18,7 @@ public:
         std::string error;
         std::vector<GifFrame> frames;
         int loopCount = 0;  // 0 = forever, as the file's looping extension says
-        int width = 0;
+        int width = 0;      // the GIF's screen
         int height = 0;
     };
 

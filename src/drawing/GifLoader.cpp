@@ -34,6 +34,7 @@ void GifLoader::SetGifFromUrl(const std::string& url) {
         return;
     }
     nowState = State::Loading;
+    url_ = url;
     if (url.rfind("http", 0) == 0) {
         if (worker_.joinable())
             worker_.join();

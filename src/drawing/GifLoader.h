@@ -32,6 +32,8 @@ public:
 
     void SetGifFromUrl(const std::string& url);
     void Clear();
+    // The address of the last load that was started (its frames, once `Ready`).
+    const std::string& Url() const { return url_; }
 
 protected:
     void Start() override;
@@ -40,6 +42,7 @@ protected:
 private:
     void OnFetched(bool ok, const std::string& bytes, const std::string& error);
 
+    std::string url_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::jthread worker_;
 };

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "DrawingTestSupport.h"
+#include "GifTestSupport.h"
 #include "drawing/GifDecoder.h"
 #include "drawing/GifLoader.h"
 #include "engine/Log.h"
@@ -78,6 +79,66 @@ TEST(GifDecoder, ComposesFramesWithDelayLoopAndTransparency) {
     EXPECT_FALSE(qb::GifDecoder::Decode("not a gif").ok);
 }
 
+// The RGBA of a frame at a point of the GIF's screen.
+std::vector<int> PixelAt(const qb::GifFrame& frame, int screenX, int screenY) {
+    const std::size_t at =
+        (static_cast<std::size_t>(screenY - frame.y) * frame.width + (screenX - frame.x)) * 4;
+    return {frame.rgba[at], frame.rgba[at + 1], frame.rgba[at + 2], frame.rgba[at + 3]};
+}
+
+TEST(GifDecoder, FramesCoverTheUnionOfTheImagesThatLieOnTheScreen) {
+    struct Case {
+        const char* name;
+        std::vector<GifImage> images;
+        int x, y, width, height;
+    };
+    for (const Case& c : {
+             Case{"two images in the middle", {{3, 2, 4, 3, 1}, {5, 4, 2, 2, 2}}, 3, 2, 4, 4},
+             Case{"one image over the whole screen", {{0, 0, 10, 8, 1}}, 0, 0, 10, 8},
+             Case{"an image over the edge is cut at it", {{8, 6, 5, 5, 1}}, 8, 6, 2, 2},
+             Case{"an image off the screen adds nothing",
+                  {{1, 1, 2, 2, 1}, {20, 20, 3, 3, 2}},
+                  1,
+                  1,
+                  2,
+                  2},
+         }) {
+        SCOPED_TRACE(c.name);
+        const auto result = qb::GifDecoder::Decode(MakeGif(10, 8, c.images));
+        ASSERT_TRUE(result.ok) << result.error;
+        EXPECT_EQ(result.width, 10) << "the screen's size is reported as it is";
+        EXPECT_EQ(result.height, 8);
+        ASSERT_EQ(result.frames.size(), c.images.size());
+        for (const qb::GifFrame& frame : result.frames) {
+            EXPECT_EQ((std::vector<int>{frame.x, frame.y, frame.width, frame.height}),
+                      (std::vector<int>{c.x, c.y, c.width, c.height}));
+            EXPECT_EQ(frame.rgba.size(), static_cast<std::size_t>(c.width * c.height * 4));
+        }
+    }
+}
+
+TEST(GifDecoder, LaterFramesPaintOverEarlierOnesWhereTheyLie) {
+    const auto result =
+        qb::GifDecoder::Decode(MakeGif(10, 8, {{3, 2, 4, 3, 1, 10}, {5, 4, 2, 2, 2, 30}}));
+    ASSERT_TRUE(result.ok) << result.error;
+    ASSERT_EQ(result.frames.size(), 2u);
+    const qb::GifFrame& first = result.frames[0];
+    const qb::GifFrame& second = result.frames[1];
+    EXPECT_EQ(PixelAt(first, 5, 4), kGifColours[1]);
+    EXPECT_EQ(PixelAt(first, 5, 5), kGifColours[0]) << "below the first image nothing is painted";
+    EXPECT_EQ(PixelAt(second, 5, 4), kGifColours[2]);
+    EXPECT_EQ(PixelAt(second, 3, 2), kGifColours[1]) << "the first image stays where it is";
+    EXPECT_FLOAT_EQ(second.delaySeconds, 0.3f);
+}
+
+TEST(GifDecoder, AGifThatPaintsNothingOnItsScreenIsRefused) {
+    const auto result = qb::GifDecoder::Decode(MakeGif(4, 4, {{20, 20, 2, 2, 1}}));
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("no image of the GIF lies on its 4 x 4 screen"), std::string::npos)
+        << result.error;
+    EXPECT_TRUE(result.frames.empty());
+}
+
 class GifLoaderTest : public PointerTest {
 protected:
     GifLoaderTest() {
@@ -98,6 +159,7 @@ protected:
 TEST_F(GifLoaderTest, LoadsAGifFromTheStreamingAssets) {
     loader->SetGifFromUrl("gifs/tiny.gif");
     EXPECT_EQ(loader->nowState, qb::GifLoader::State::Ready);
+    EXPECT_EQ(loader->Url(), "gifs/tiny.gif");
     EXPECT_EQ(loader->m_gifTextureList.size(), 1u);
     EXPECT_EQ(loader->width, 2);
     loader->Clear();

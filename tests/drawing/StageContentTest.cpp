@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 
 #include "DrawingTestSupport.h"
 #include "drawing/AcceptanceRule.h"
+#include "drawing/GifAnimation.h"
+#include "drawing/GifDecoder.h"
 #include "drawing/GlobalConfig.h"
 #include "drawing/ImageSet.h"
 #include "drawing/StageModels.h"
+#include "drawing/StreamingAssets.h"
 #include "drawing/UniqueObject.h"
 #include "engine/fx/LineRenderer.h"
 #include "engine/ui/Image.h"
@@ -195,6 +202,58 @@ TEST_F(StageContentTest, PictureShowsTheStageAndItsPartsOnly) {
     EXPECT_FALSE(models[6].AnswerLine->Object().ActiveSelf());
     set.Init(models[0]);
     EXPECT_FALSE(models[6].TelopAfter->ActiveSelf()) << "the last stage's caption went away";
+}
+
+// Every authored stage animation decodes as the game decodes it, animates part of the picture
+// of a stage that exists, and is one of the templates the game registers.
+TEST_F(StageContentTest, EveryStageAnimationDecodesAndBelongsToAStage) {
+    const std::filesystem::path dir = qb::StreamingAssets::Root() / "gifanimation";
+    std::set<int> ids;
+    for (const auto& m : content->stageModels->imageSetModels)
+        ids.insert(m.Id);
+    const int registered = qb::GifAnimation::RegisterTemplates(engine.Prefabs());
+    int animations = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.path().extension() != ".gif")
+            continue;
+        const std::string stem = entry.path().stem().string();
+        SCOPED_TRACE(stem);
+        ++animations;
+        const std::size_t foot = stem.find('_');
+        ASSERT_NE(foot, std::string::npos);
+        EXPECT_TRUE(ids.count(std::stoi(stem.substr(0, foot)))) << "no stage of that number";
+        EXPECT_TRUE(stem.substr(foot) == qb::PathGenerator::GIF_AFTER_FOOT ||
+                    stem.substr(foot) == qb::PathGenerator::GIF_BEFORE_FOOT);
+
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        const auto gif = qb::GifDecoder::Decode(bytes.str());
+        ASSERT_TRUE(gif.ok) << gif.error;
+        EXPECT_EQ(gif.width, 960) << "the GIF's screen is the picture";
+        EXPECT_EQ(gif.height, 960);
+        EXPECT_EQ(gif.loopCount, 0) << "it loops forever";
+        ASSERT_GE(gif.frames.size(), 8u);
+        const qb::GifFrame& first = gif.frames.front();
+        EXPECT_LT(first.width * first.height, 960 * 960 / 2) << "only the part that moves is kept";
+        for (std::size_t i = 0; i < gif.frames.size(); ++i) {
+            const qb::GifFrame& frame = gif.frames[i];
+            EXPECT_EQ((std::vector<int>{frame.x, frame.y, frame.width, frame.height}),
+                      (std::vector<int>{first.x, first.y, first.width, first.height}));
+            EXPECT_NE(frame.rgba, gif.frames[(i + 1) % gif.frames.size()].rgba)
+                << "frame " << i << " and the next are the same picture";
+            EXPECT_GT(frame.delaySeconds, 0.03f);
+            EXPECT_LT(frame.delaySeconds, 0.5f);
+            // Opaque: the frames cover the still picture underneath.
+            bool opaque = true;
+            for (std::size_t i = 3; i < frame.rgba.size() && opaque; i += 4)
+                opaque = frame.rgba[i] == 255;
+            EXPECT_TRUE(opaque) << "frame " << i;
+        }
+        EXPECT_TRUE(engine.Prefabs().Has(qb::PathGenerator::GIFS_DIRECTORY_PATH + stem));
+    }
+    EXPECT_EQ(registered, animations);
+    EXPECT_GE(animations, 3) << "at least three stages loop an animation once solved";
 }
 
 }  // namespace

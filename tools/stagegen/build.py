@@ -1,4 +1,10 @@
-"""Builds assets/stages/NNN(.svg|_ok.svg) and assets/data/StageModels.json from stages.py."""
+"""Builds the stages from stages.py: assets/stages/NNN(.svg|_ok.svg), assets/data/StageModels.json
+and, for the stages with an animation, assets/StreamingAssets/gifanimation/NNN_After.gif.
+
+    tools/stagegen/build.py [--no-gifs]
+
+--no-gifs leaves the animations as they are (rasterising and encoding them takes a while).
+"""
 import json
 import math
 import os
@@ -6,10 +12,12 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 import captions_cjk  # noqa: E402
+import gifanim  # noqa: E402
 import qb  # noqa: E402
 import stages  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+GIF_DIR = os.path.join(ROOT, "assets", "StreamingAssets", "gifanimation")
 
 
 def cjk_captions(sid):
@@ -57,11 +65,35 @@ def rng(v, lo_f, hi_f, hi_add, straight_max):
     return {"Min": int(v * lo_f), "Max": int(min(860, v * hi_f + hi_add))}
 
 
+def write_animations(animated):
+    """Writes NNN_After.gif for every animated stage and removes those of stages without one."""
+    os.makedirs(GIF_DIR, exist_ok=True)
+    raster = gifanim.Rasteriser()
+    wanted = set()
+    for sid, st in animated:
+        name = "%03d_After.gif" % sid
+        anim = st["animation"]
+        data, box = gifanim.build(raster, qb.svg(st["after"]), [qb.svg(fr) for fr in anim["frames"]],
+                                  anim["delay_cs"])
+        with open(os.path.join(GIF_DIR, name), "wb") as fh:
+            fh.write(data)
+        wanted.add(name)
+        print("wrote gifanimation/%s: %d frames over %d x %d at (%d, %d), %d bytes" % (
+            name, len(anim["frames"]), box[2], box[3], box[0], box[1], len(data)))
+    for name in os.listdir(GIF_DIR):
+        if name.endswith("_After.gif") and name not in wanted:
+            os.remove(os.path.join(GIF_DIR, name))
+            print("removed gifanimation/" + name)
+
+
 def main():
     os.makedirs(ROOT + "/assets/stages", exist_ok=True)
     models = []
+    animated = []
     for sid, fn in enumerate(stages.ALL, start=1):
         st = fn()
+        if "animation" in st:
+            animated.append((sid, st))
         pts = [[int(round(x)), int(round(y))] for x, y in st["line"]]
         for name, els in (("%03d.svg" % sid, st["before"]), ("%03d_ok.svg" % sid, st["after"])):
             with open(ROOT + "/assets/stages/" + name, "w") as fh:
@@ -96,6 +128,11 @@ def main():
     with open(ROOT + "/assets/data/StageModels.json", "w", encoding="utf-8") as fh:
         fh.write(text + "\n")
     print("wrote", len(models), "stages")
+    if "--no-gifs" not in sys.argv[1:]:
+        try:
+            write_animations(animated)
+        except gifanim.GifError as e:
+            sys.exit("animations: %s" % e)
 
 
 if __name__ == "__main__":

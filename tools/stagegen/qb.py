@@ -89,6 +89,31 @@ def limb(pts, color, w=22, ow=SW):
     return [pline(pts, OUT, w + 2 * ow), pline(pts, color, w)]
 
 
+def group(elements, transform=None):
+    """The elements under one SVG transform; as they are when there is none."""
+    if not transform:
+        return list(elements)
+    return ['<g transform="%s">' % transform] + list(elements) + ["</g>"]
+
+
+def turned(elements, degrees, cx, cy):
+    """The elements rotated about (cx, cy), clockwise on screen for positive degrees."""
+    if abs(degrees) < 1e-6:
+        return list(elements)
+    return group(elements, "rotate(%s %s %s)" % (f(round(degrees, 2)), f(cx), f(cy)))
+
+
+def moved(elements, dx, dy):
+    if abs(dx) < 1e-6 and abs(dy) < 1e-6:
+        return list(elements)
+    return group(elements, "translate(%s %s)" % (f(round(dx, 1)), f(round(dy, 1))))
+
+
+def wave(t, amplitude, phase=0.0, turns=1):
+    """A loop's offset at time t in 0..1: zero at t = 0, `turns` full waves per loop."""
+    return amplitude * math.sin(2 * math.pi * (turns * t + phase)) - amplitude * math.sin(2 * math.pi * phase)
+
+
 # ---------------------------------------------------------------- curves
 
 def quad(p0, c, p1, n=10):

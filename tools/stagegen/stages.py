@@ -7,6 +7,11 @@ CHAIN = "#BFC5CC"
 RAIN_SKY = "#C3D7E3"
 
 
+def loop(scene_at, frames, delay_cs):
+    """An after-picture animation: `frames` pictures over one loop, each shown delay_cs / 100 s."""
+    return dict(frames=[scene_at(i / frames) for i in range(frames)], delay_cs=delay_cs)
+
+
 def waves(x0, x1, y, step=80, color=WATER2):
     g = []
     x = x0
@@ -214,20 +219,30 @@ def s05():
 
 # ---------------------------------------------------------------- 6
 def s06():
-    def scene(ok):
+    def scene(ok, t=0.0):
         g = sky_and_ground(720)
         g += cloud(480, 100, 0.8) + sun(860, 110, 36)
         for top, feet in ((170, (110, 230)), (790, (730, 850))):
             for fx in feet:
                 g += limb([(top, 190), (fx, 830)], WOOD2, 22)
         g += limb([(150, 190), (810, 190)], WOOD, 26)
-        g += limb([(410, 204), (410, 602)], CHAIN, 8)
         if ok:
-            g += limb([(550, 204), (550, 602)], CHAIN, 8)
-            g += person(480, 670, BLUE, SKINS[1], HAIRS[0], "happy", hands=[(410, 520), (550, 520)], sit=1)
-            g.append(rect(392, 598, 176, 26, RED, rx=10))
-            g += note(640, 420) + note(300, 360, 0.8)
+            # Seen from the front, the swing comes towards us (bigger, higher) and goes away
+            # (smaller, higher); the chains keep their length, so the seat rises at both ends.
+            swing = math.radians(wave(t, 34))
+            s = 1 + 0.18 * math.sin(swing)
+            seat_y = 204 + 406 * math.cos(swing)
+            for sx in (-1, 1):
+                g += limb([(480 + sx * 70, 204), (480 + sx * 70 * s, seat_y - 8 * s)], CHAIN, 8)
+            rider = person(480, 670, BLUE, SKINS[1], HAIRS[0], "happy", hands=[(410, 520), (550, 520)], sit=1)
+            rider.append(rect(392, 598, 176, 26, RED, rx=10))
+            still = abs(s - 1) < 1e-6 and abs(seat_y - 610) < 1e-6
+            g += group(rider, None if still else "translate(480 %s) scale(%s) translate(-480 -610)" % (
+                f(round(seat_y, 1)), f(round(s, 3))))
+            g += moved(note(640, 420), 0, wave(t, -14, turns=2))
+            g += moved(note(300, 360, 0.8), 0, wave(t, -12, 0.25, turns=2))
         else:
+            g += limb([(410, 204), (410, 602)], CHAIN, 8)
             a = math.radians(28)
             x0, y0 = 400, 600
             pts = [(x0, y0), (x0 + 176 * math.cos(a), y0 + 176 * math.sin(a)),
@@ -238,6 +253,7 @@ def s06():
             g += bang(560, 560)
         return g
     return dict(title="The wobbly swing", before=scene(False), after=scene(True),
+                animation=loop(lambda t: scene(True, t), 24, 8),
                 line=[(550, 208), (550, 598)], k=1, margin=36,
                 telopBefore="The swing lost a chain! Draw it.",
                 telopAfter="Swinging high and happy!")
@@ -310,20 +326,29 @@ def s08():
 
 # ---------------------------------------------------------------- 9
 def s09():
-    def scene(ok):
+    def scene(ok, t=0.0):
         g = sky_and_ground(740)
         g += cloud(260, 150) + cloud(700, 200, 0.8) + sun(850, 110, 36)
         g += tufts([(120, 880), (820, 880), (460, 900)])
         g.append(poly([(480, 690), (416, 810), (544, 810)], YELLOW))
         g.append(circle(480, 708, 9, OUT, None))
         if ok:
-            g.append(rect(226, 676, 508, 28, WOOD, rx=10))
+            # The plank tips about the pivot; the riders stay upright and go up and down with it.
+            tip = wave(t, 9)
+            plank = [rect(226, 676, 508, 28, WOOD, rx=10)]
             for x in (250, 710):
-                g += limb([(x, 676), (x, 652)], RED, 10)
-            g += person(290, 676, BLUE, SKINS[0], HAIRS[1], "happy", hands=[(250, 650), (330, 610)], sit=-1,
-                        style="pony")
-            g += dog(680, 676, mood="happy", facing=-1, s=0.9)
-            g += note(480, 460) + note(560, 520, 0.8)
+                plank += limb([(x, 676), (x, 652)], RED, 10)
+            g += turned(plank, tip, 480, 690)
+
+            def lift(x):
+                a = math.radians(tip)
+                return (480 + (x - 480) * math.cos(a) - (-14) * math.sin(a) - x,
+                        690 + (x - 480) * math.sin(a) + (-14) * math.cos(a) - 676)
+            g += moved(person(290, 676, BLUE, SKINS[0], HAIRS[1], "happy", hands=[(250, 650), (330, 610)],
+                              sit=-1, style="pony"), *lift(290))
+            g += moved(dog(680, 676, mood="happy", facing=-1, s=0.9), *lift(680))
+            g += moved(note(480, 460), 0, wave(t, -12, turns=2))
+            g += moved(note(560, 520, 0.8), 0, wave(t, -10, 0.3, turns=2))
         else:
             g += person(210, 860, BLUE, SKINS[0], HAIRS[1], "worry", hands=[None, (300, 700)], style="pony",
                         gaze=(6, 2))
@@ -331,6 +356,7 @@ def s09():
             g += bang(300, 480)
         return g
     return dict(title="The seesaw", before=scene(False), after=scene(True),
+                animation=loop(lambda t: scene(True, t), 24, 8),
                 line=[(246, 690), (714, 690)], k=1, margin=36,
                 telopBefore="The seesaw has no plank! Draw it.",
                 telopAfter="Up and down, up and down!")
@@ -461,8 +487,8 @@ def s12():
 
 # ---------------------------------------------------------------- 13
 def balloon(cx, cy, mood):
-    g = [path("M%d %d l-14 22 h28 Z" % (cx, cy + 78), RED, OUT, 6), ellipse(cx, cy, 70, 82, RED),
-         path("M%d %d q10 -26 34 -34" % (cx - 40, cy - 20), "none", "#FFFFFF", 10, opacity=0.7)]
+    g = [path("M%s %s l-14 22 h28 Z" % (f(cx), f(cy + 78)), RED, OUT, 6), ellipse(cx, cy, 70, 82, RED),
+         path("M%s %s q10 -26 34 -34" % (f(cx - 40), f(cy - 20)), "none", "#FFFFFF", 10, opacity=0.7)]
     g += face(cx, cy + 6, mood, 0.8, blush=False, eye_dx=18)
     return g
 
@@ -470,17 +496,22 @@ def balloon(cx, cy, mood):
 def s13():
     curve = quad((620, 326), (560, 480), (384, 566), 10)
 
-    def scene(ok):
+    def scene(ok, t=0.0):
         g = sky_and_ground(720)
         g += cloud(200, 170) + cloud(840, 120, 0.7) + sun(110, 120, 36)
         g += tree(800, 730, h=170, crown=100)
         g += tufts([(500, 850), (700, 800), (160, 880)])
         if ok:
-            g.append(pline(curve, OUT, 5))
-            g += balloon(620, 240, "happy")
+            # The balloon bobs and sways on its string; the string bends after it.
+            dx, dy = wave(t, 16), wave(t, -12, turns=2)
+            string = curve if dx == dy == 0 else quad((620 + dx, 326 + dy), (560 + dx * 0.6, 480 + dy * 0.4),
+                                                      (384, 566), 12)
+            g.append(pline(string, OUT, 5))
+            g += turned(balloon(620 + dx, 240 + dy, "happy"), wave(t, -5), 620 + dx, 326 + dy)
             g += person(300, 860, YELLOW, SKINS[2], HAIRS[2], "happy", hands=[(240, 770), [(350, 650), (384, 566)]],
                         style="bun")
-            g += heart(470, 260) + sparkle(780, 200)
+            g += moved(heart(470, 260), 0, wave(t, -10, 0.1, turns=2))
+            g += twinkle(780, 200, 18, t)
         else:
             g += balloon(620, 240, "worry")
             g += [path("M560 360 q-6 20 0 40 M680 360 q6 20 0 40", "none", OUT, 6)]
@@ -489,6 +520,7 @@ def s13():
             g += bang(190, 520)
         return g
     return dict(title="Hold on, balloon!", before=scene(False), after=scene(True),
+                animation=loop(lambda t: scene(True, t), 24, 9),
                 line=[(x, y) for x, y in curve], k=2, margin=34,
                 telopBefore="The balloon is floating away! Draw its string.",
                 telopAfter="Got it! The balloon stays.")
@@ -564,8 +596,28 @@ def flag(x, y, wave=True):
         x, y + 130), MINT), circle(x + 110, y + 66, 24, YELLOW, OUT, 6)]
 
 
+def waving_flag(x, y, t):
+    """The flag of flag() rippling in the wind: the waves run away from the pole."""
+    def edge(y0):
+        pts = []
+        for i in range(23):
+            u = i / 22
+            ripple = 14 * u * (math.sin(2 * math.pi * (1.2 * u - t)) - math.sin(2 * math.pi * 1.2 * u))
+            pts.append((x + 220 * u, y0 - 24 * math.sin(math.pi * u) * (1 - u) * 2 + ripple))
+        return pts
+    top, bottom = edge(y), edge(y + 130)
+    d = "M" + " L".join("%s %s" % (f(round(px, 1)), f(round(py, 1))) for px, py in top + bottom[::-1]) + " Z"
+    mid = (top[11][1] + bottom[11][1]) / 2 - (y + 65)
+    return [path(d, MINT), circle(x + 110, y + 66 + mid, 24, YELLOW, OUT, 6)]
+
+
+def twinkle(x, y, r, t, phase=0.0):
+    """A sparkle that grows and shrinks twice a loop."""
+    return sparkle(x, y, round(r * (1 + 0.25 * math.sin(2 * math.pi * (2 * t + phase))), 1))
+
+
 def s16():
-    def scene(ok):
+    def scene(ok, t=None):
         g = [rect(0, 0, 960, 960, SKY, stroke=None)]
         g += cloud(240, 160) + cloud(780, 110, 0.7) + sun(840, 300, 36)
         g.append(path("M0 880 Q480 640 960 880 V960 H0 Z", GRASS, OUT, 8))
@@ -575,10 +627,24 @@ def s16():
         if ok:
             g += limb([(480, 780), (480, 212)], CHAIN, 12)
             g.append(circle(480, 200, 14, YELLOW, OUT, 6))
-            g += flag(490, 226)
-            g += person(250, 900, BLUE, SKINS[0], HAIRS[3], "happy", hands=[(190, 810), [(300, 700), (290, 660)]])
-            g += person(720, 900, LAVENDER, SKINS[2], HAIRS[2], "happy", hands=[(660, 720), (780, 720)], style="bun")
-            g += sparkle(380, 150) + sparkle(760, 470, 14)
+            if t is None:
+                g += flag(490, 226)
+                g += person(250, 900, BLUE, SKINS[0], HAIRS[3], "happy",
+                            hands=[(190, 810), [(300, 700), (290, 660)]])
+                g += person(720, 900, LAVENDER, SKINS[2], HAIRS[2], "happy", hands=[(660, 720), (780, 720)],
+                            style="bun")
+                g += sparkle(380, 150) + sparkle(760, 470, 14)
+            else:
+                # The flag ripples, the boy waves at it and his friend cheers with both fists.
+                g += waving_flag(490, 226, t)
+                hand = math.radians(wave(t, 22, turns=2))
+                g += person(250, 900, BLUE, SKINS[0], HAIRS[3], "happy",
+                            hands=[(190, 810), [(300, 700), (300 - 40 * math.sin(0.25 - hand),
+                                                             700 - 40 * math.cos(0.25 - hand))]])
+                cheer = wave(t, -14, turns=2)
+                g += person(720, 900, LAVENDER, SKINS[2], HAIRS[2], "happy",
+                            hands=[(660, 720 + cheer), (780, 720 + cheer)], style="bun")
+                g += twinkle(380, 150, 18, t) + twinkle(760, 470, 14, t, 0.5)
         else:
             g += person(250, 900, BLUE, SKINS[0], HAIRS[3], "worry", hands=[(210, 770), (300, 770)], gaze=(5, 0))
             g.append(path("M196 752 Q250 726 314 752 L322 806 Q250 826 192 800 Z", MINT))
@@ -588,6 +654,7 @@ def s16():
             g += bang(480, 560)
         return g
     return dict(title="Raise the flag", before=scene(False), after=scene(True),
+                animation=loop(lambda t: scene(True, t), 16, 8),
                 line=[(480, 776), (480, 214)], k=1, margin=36,
                 telopBefore="The flag has no pole! Draw one from the stand.",
                 telopAfter="The flag flies high!")
