@@ -32,6 +32,7 @@
 #include "core/LocatorSetUpDefault.h"
 #include "core/Models.h"
 #include "drawing/DebugStageSetting.h"
+#include "drawing/GifAnimation.h"
 #include "drawing/GlobalConfig.h"
 #include "drawing/InitCreater.h"
 #include "drawing/ModelLevelPlayData.h"
@@ -44,6 +45,7 @@
 #include "platform/AnalyticsServices.h"
 #include "platform/HapticsDesktop.h"
 #include "platform/PlatformServices.h"
+#include "platform/SafeAreaProvider.h"
 #include "platform/Stores.h"
 #include "ui/CoinRewardManager.h"
 #include "ui/ModelSoundActive.h"
@@ -119,6 +121,8 @@ GameServices::GameServices(engine::Engine& engine, platform::Stores& stores,
     qb::GameStores::Set(&stores);
     haptics_ = std::make_unique<platform::HapticsDesktop>();
     platform::HapticsService::Install(haptics_.get());
+    safeArea_ = std::make_unique<platform::SafeAreaProvider>();
+    platform::SafeAreaProvider::Install(safeArea_.get());
     qb::CoinRewardManager::InstallFollowUrl(settings_.FollowUrl());
     ConfigureModels(engine);
     RegisterTemplates(engine);
@@ -135,6 +139,8 @@ GameServices::GameServices(engine::Engine& engine, platform::Stores& stores,
 GameServices::~GameServices() {
     qb::CoinRewardManager::InstallFollowUrl({});
     platform::HapticsService::Uninstall(haptics_.get());
+    if (&platform::SafeAreaProvider::Installed() == safeArea_.get())
+        platform::SafeAreaProvider::Install(nullptr);
     qb::GameInit::SetDefaultSetUp(nullptr);
     qb::GameInit::SetDefaultModelConfig(nullptr);
     if (busSubscription_)
@@ -193,6 +199,7 @@ void GameServices::RegisterTemplates(engine::Engine& engine) {
     prefabs.Register("FirebaseIntializer", [](engine::GameObject*) {
         return MakeHolder<qb::FirebaseIntializer>("FirebaseIntializer");
     });
+    qb::GifAnimation::RegisterTemplates(prefabs);  // the GIF loader and the stage animations
 }
 
 void GameServices::RegisterScenes(engine::Engine& engine) {

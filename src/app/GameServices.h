@@ -16,6 +16,7 @@ class Engine;
 namespace platform {
 class AnalyticsServices;
 class HapticsDesktop;
+class SafeAreaProvider;
 class PlatformServices;
 class Stores;
 }  // namespace platform
@@ -62,6 +63,9 @@ private:
     std::unique_ptr<platform::AnalyticsServices>
         analytics_;  // dies before platform_ (uses its log)
     std::unique_ptr<platform::HapticsDesktop> haptics_;
+    // This run's device safe area: a second game in the process starts from the desktop
+    // reading, whatever an earlier one was told.
+    std::unique_ptr<platform::SafeAreaProvider> safeArea_;
     std::vector<nlohmann::json> busEvents_;
     StageScreen::ExtrasProvider stageExtras_;
     std::uint64_t busSubscription_ = 0;

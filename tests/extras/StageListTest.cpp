@@ -188,6 +188,27 @@ TEST_F(StageListTest, OpeningAfterASolvedLevelUnlocksTheNextButtonInPlace) {
     EXPECT_FALSE(third->IsLocked());
 }
 
+// Each cell is named after the level it shows, also once it is reused for another level.
+TEST_F(StageListTest, CellsAreNamedAfterTheirLevelsAsTheListScrolls) {
+    qb::ClearedStageLevel::SetValue(150);
+    Build();
+    Open();
+    auto expectNamesFollowLevels = [this] {
+        std::set<std::string> names;
+        for (qb::GridItem* item : Items()) {
+            const std::string name = item->Object().Name();
+            EXPECT_EQ(name, "level_" + std::to_string(item->Index + 1));
+            EXPECT_EQ(engine_.FindByName(name), &item->Object()) << name << " is not unique";
+            names.insert(name);
+        }
+        EXPECT_EQ(names.size(), Items().size());
+    };
+    expectNamesFollowLevels();
+    ScrollBy(3000);
+    ASSERT_GT(OpenIndices().front(), 10) << "the list did not scroll";
+    expectNamesFollowLevels();
+}
+
 TEST_F(StageListTest, AShorterRemoteListRemovesTheLevelsBeyondIt) {
     Build(200);
     Open();

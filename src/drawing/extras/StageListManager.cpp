@@ -72,6 +72,9 @@ void StageListManager::SetView(int index, engine::GameObject* item) {
     if (!gridItem)
         return;
     gridItem->Index = index;
+    // Named after the level it shows (cells are reused as the list scrolls), so the driver and
+    // the tests reach a level's cell and nothing else.
+    item->SetName("level_" + std::to_string(index + 1));
     gridItem->SetTitle(dayLabel_ ? dayLabel_(index + 1) : DefaultDayLabel(index + 1));
     ChangeState(*gridItem);
     gridItem->SetOnChosen([this, index, life = std::weak_ptr<int>(life_)] {
