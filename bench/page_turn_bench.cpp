@@ -9,6 +9,7 @@
 #include "drawing/extras/StageFlip.h"
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
+#include "engine/sdl/Renderers.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
@@ -17,7 +18,7 @@ namespace {
 
 struct Scene {
     engine::Engine engine;
-    std::unique_ptr<engine::Renderer> renderer = engine::Renderer::CreateHeadless();
+    std::unique_ptr<engine::Renderer> renderer = engine::CreateHeadlessRenderer();
     qb::BookInfinity* book = nullptr;
     qb::StageFlip* flip = nullptr;
 

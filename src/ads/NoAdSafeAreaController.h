@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "ads/ISafeAreaInset.h"
 #include "core/SingletonComponent.h"
 #include "engine/Vec2.h"
 #include "engine/observable/SubscriptionBag.h"
 #include "engine/ui/ObjectWatch.h"
+#include "ui/ISafeAreaInset.h"
 
 namespace qb {
 

@@ -1,6 +1,6 @@
 #include "config/GameInit.h"
 
-#include "config/ModelConfig.h"
+#include "config/IModelConfig.h"
 #include "core/LocatorSetUpBase.h"
 #include "engine/Log.h"
 
@@ -10,8 +10,8 @@ std::shared_ptr<LocatorSetUpBase>& DefaultSetUp() {
     static std::shared_ptr<LocatorSetUpBase> setUp;
     return setUp;
 }
-std::shared_ptr<ModelConfig>& DefaultConfig() {
-    static std::shared_ptr<ModelConfig> config;
+std::shared_ptr<IModelConfig>& DefaultConfig() {
+    static std::shared_ptr<IModelConfig> config;
     return config;
 }
 }  // namespace
@@ -19,7 +19,7 @@ std::shared_ptr<ModelConfig>& DefaultConfig() {
 void GameInit::SetDefaultSetUp(std::shared_ptr<LocatorSetUpBase> setUp) {
     DefaultSetUp() = std::move(setUp);
 }
-void GameInit::SetDefaultModelConfig(std::shared_ptr<ModelConfig> config) {
+void GameInit::SetDefaultModelConfig(std::shared_ptr<IModelConfig> config) {
     DefaultConfig() = std::move(config);
 }
 

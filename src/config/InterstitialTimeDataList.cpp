@@ -1,6 +1,6 @@
 #include "config/InterstitialTimeDataList.h"
 
-#include "config/ValueParsing.h"
+#include "core/util/ValueParsing.h"
 
 namespace qb {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "config/ValueParsing.h"
+#include "core/util/ValueParsing.h"
 #include "platform/RemoteConfigService.h"
 
 namespace qb {

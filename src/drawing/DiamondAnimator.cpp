@@ -1,10 +1,10 @@
 #include "drawing/DiamondAnimator.h"
 
-#include "drawing/ScreenPlacement.h"
 #include "drawing/TotalCoinObserver.h"
 #include "engine/Engine.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenPlacement.h"
 
 namespace qb {
 
@@ -14,7 +14,7 @@ void DiamondAnimator::Start() {
 
 void DiamondAnimator::ResetStartPos() {
     if (From)
-        startPos = ScreenPlacement::PivotOf(*From);
+        startPos = engine::ScreenPlacement::PivotOf(*From);
 }
 
 int DiamondAnimator::CountAfter(int prevCount, int nextCount, int i, int viewNum) {
@@ -60,22 +60,22 @@ void DiamondAnimator::PlayAnimation(int prevCount, int nextCount, int moveNum) {
         return;
     }
     auto& rng = engine::Engine::Current().Rng();
-    const engine::Vec2 target = Target ? ScreenPlacement::PivotOf(*Target) : startPos;
+    const engine::Vec2 target = Target ? engine::ScreenPlacement::PivotOf(*Target) : startPos;
     for (int i = 0; i < viewNum; ++i) {
         engine::GameObject* coin = DiamondAt(static_cast<std::size_t>(i));
         coin->SetActive(true);
         coin->SetAsLastSibling();
-        ScreenPlacement::MoveTo(*coin, startPos);
+        engine::ScreenPlacement::MoveTo(*coin, startPos);
         const engine::Vec2 burst = startPos + engine::Vec2{rng.Range(-kBurstRadius, kBurstRadius),
                                                            rng.Range(-kBurstRadius, kBurstRadius)};
         const float wait = 0.05f + static_cast<float>(i / moveNum) * 0.04f;
         engine::Tweens::NewSequence()
-            .Append(engine::Tweens::DoAnchorPos(coin, ScreenPlacement::AnchoredFor(*coin, burst),
-                                                kBurstSeconds)
+            .Append(engine::Tweens::DoAnchorPos(
+                        coin, engine::ScreenPlacement::AnchoredFor(*coin, burst), kBurstSeconds)
                         .SetEase(engine::Ease::OutQuad))
             .AppendInterval(wait)
-            .Append(engine::Tweens::DoAnchorPos(coin, ScreenPlacement::AnchoredFor(*coin, target),
-                                                kFlightSeconds)
+            .Append(engine::Tweens::DoAnchorPos(
+                        coin, engine::ScreenPlacement::AnchoredFor(*coin, target), kFlightSeconds)
                         .SetEase(engine::Ease::OutCubic))
             .AppendCallback([this, alive = alive_, i, prevCount, nextCount, moveNum, viewNum] {
                 if (*alive)

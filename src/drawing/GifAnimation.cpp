@@ -82,7 +82,7 @@ void GifAnimation::Advance() {
 }
 
 void GifAnimation::Take(GifLoader& loader) {
-    std::vector<GifFrame> decoded = std::move(loader.m_gifTextureList);
+    std::vector<platform::GifFrame> decoded = std::move(loader.m_gifTextureList);
     const int screenW = loader.width, screenH = loader.height;
     // The frames are ours now; the loader is free for the next request.
     loader.Clear();
@@ -90,7 +90,7 @@ void GifAnimation::Take(GifLoader& loader) {
         Fail("its GIF has no frames");
         return;
     }
-    const GifFrame& first = decoded.front();
+    const platform::GifFrame& first = decoded.front();
     engine::RectTransform& t = frames_->Object().Transform();
     t.SetAnchors({static_cast<float>(first.x) / screenW, static_cast<float>(first.y) / screenH},
                  {static_cast<float>(first.x + first.width) / screenW,
@@ -98,7 +98,7 @@ void GifAnimation::Take(GifLoader& loader) {
     t.sizeDelta = {0, 0};
     t.anchoredPosition = {0, 0};
     auto clip = std::make_shared<VideoClip>();
-    for (GifFrame& frame : decoded)
+    for (platform::GifFrame& frame : decoded)
         clip->frames.push_back({std::make_shared<const engine::PixelImage>(
                                     frame.width, frame.height, std::move(frame.rgba)),
                                 frame.delaySeconds});

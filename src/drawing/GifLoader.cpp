@@ -3,11 +3,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "drawing/GifDecoder.h"
 #include "drawing/StageRemoteValues.h"
 #include "drawing/StreamingAssets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "platform/GifDecoder.h"
 #include "platform/HttpFetch.h"
 
 namespace qb {
@@ -76,7 +76,7 @@ void GifLoader::OnFetched(bool ok, const std::string& bytes, const std::string& 
     }
     Clear();
     nowState = State::Loading;
-    GifDecoder::Result decoded = GifDecoder::Decode(bytes);
+    platform::GifDecoder::Result decoded = platform::GifDecoder::Decode(bytes);
     if (!decoded.ok || decoded.frames.empty()) {
         engine::Log::Error("Gif texture get error." +
                            (decoded.error.empty() ? std::string() : " " + decoded.error));

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/SingletonComponent.h"
-#include "drawing/GifFrame.h"
+#include "platform/GifFrame.h"
 
 namespace qb {
 
@@ -20,7 +20,7 @@ public:
     int m_wrapMode = 0;
     bool m_loadOnStart = false;
     bool m_outputDebugLog = false;
-    std::vector<GifFrame> m_gifTextureList;
+    std::vector<platform::GifFrame> m_gifTextureList;
     State nowState = State::None;
     int loopCount = 0;
     int width = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/GameLayers.h"
 #include "engine/Layers.h"
 
 namespace qb {
@@ -12,8 +13,8 @@ struct LayerNo {
     static constexpr int IGNORE_RAYCAST = 2;
     static constexpr int WATER = 4;
     static constexpr int UI = engine::Layers::UI;
-    static constexpr int DRAWABLE = engine::Layers::Drawable;
-    static constexpr int CORRECT_AREA = engine::Layers::CorrectArea;
+    static constexpr int DRAWABLE = GameLayers::Drawable;
+    static constexpr int CORRECT_AREA = GameLayers::CorrectArea;
 };
 
 }  // namespace qb

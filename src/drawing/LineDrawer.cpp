@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "drawing/LayerMaskNo.h"
-#include "drawing/ScreenPlacement.h"
 #include "drawing/StageRemoteValues.h"
 #include "engine/Engine.h"
 #include "engine/fx/LineRenderer.h"
 #include "engine/fx/ParticleBurst.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ScreenPlacement.h"
 
 namespace qb {
 
@@ -35,7 +35,8 @@ bool LineDrawer::IsOverAnswerArea(engine::Vec2 screenPoint) const {
 
 void LineDrawer::AddLinePoint(engine::Vec2 screenPoint) {
     if (_lineRenderer)
-        _lineRenderer->AddPoint(ScreenPlacement::ToLocal(_lineRenderer->Object(), screenPoint));
+        _lineRenderer->AddPoint(
+            engine::ScreenPlacement::ToLocal(_lineRenderer->Object(), screenPoint));
 }
 
 void LineDrawer::PlaceDust(engine::Vec2 screenPoint, int particles) {
@@ -46,7 +47,7 @@ void LineDrawer::PlaceDust(engine::Vec2 screenPoint, int particles) {
 void LineDrawer::SetPencilPositionIfNeed(float x, float y, float /*z*/) {
     if (!_drawPencil)
         return;
-    ScreenPlacement::MoveTo(*_drawPencil, {x, y});
+    engine::ScreenPlacement::MoveTo(*_drawPencil, {x, y});
 }
 
 void LineDrawer::SetActivePencilIfNeed(bool isActive) {

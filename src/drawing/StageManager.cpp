@@ -8,20 +8,20 @@
 #include "analytics/FirebaseEventSender.h"
 #include "analytics/GameAnalyticsEventSender.h"
 #include "config/RemoteConfigDataStoreBase.h"
-#include "core/ClearedStageLevel.h"
+#include "core/prefs/ClearedStageLevel.h"
 #include "drawing/DiamondAnimator.h"
 #include "drawing/GlobalConfig.h"
 #include "drawing/HintBtn.h"
 #include "drawing/ImageSet.h"
 #include "drawing/LineDrawer.h"
 #include "drawing/PresentProgress.h"
-#include "drawing/ScreenPlacement.h"
 #include "drawing/StageRemoteValues.h"
 #include "drawing/TotalCoinObserver.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/fx/ParticleBurst.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScreenPlacement.h"
 #include "engine/ui/Text.h"
 
 namespace qb {
@@ -353,7 +353,7 @@ void StageManager::NextStage(bool isAd) {
         return;
     }
     if (isAd && nextAdsDiamondImage)
-        _dAnim->startPos = ScreenPlacement::PivotOf(*nextAdsDiamondImage);
+        _dAnim->startPos = engine::ScreenPlacement::PivotOf(*nextAdsDiamondImage);
     else
         _dAnim->ResetStartPos();
     animEnd_ =

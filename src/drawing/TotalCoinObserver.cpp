@@ -1,6 +1,6 @@
 #include "drawing/TotalCoinObserver.h"
 
-#include "core/TotalCoin.h"
+#include "core/prefs/TotalCoin.h"
 
 namespace qb {
 

@@ -24,7 +24,7 @@ Engine::Engine(Config config)
       tweens_(std::make_unique<TweenManager>()),
       events_(std::make_unique<EventSystem>(*this)),
       layout_(std::make_unique<LayoutSystem>()),
-      audio_(std::make_unique<AudioSystem>(config_.audioDevice)) {
+      audio_(std::make_unique<AudioSystem>(config_.audioOutput)) {
     if (g_current)
         throw std::logic_error("only one Engine may exist at a time");
     g_current = this;

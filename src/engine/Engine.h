@@ -17,6 +17,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneLoadOperation.h"
 #include "engine/WallClock.h"
+#include "engine/audio/AudioOutput.h"
 
 namespace engine {
 
@@ -36,7 +37,7 @@ public:
     struct Config {
         std::uint64_t seed = 0;
         std::filesystem::path assetsRoot = Resources::DefaultRoot();
-        bool audioDevice = false;  // open a real audio device (window mode)
+        AudioOutputFactory audioOutput = {};  // opens a sound output (window mode); empty: none
     };
     using SceneBuilder = std::function<void(Scene&)>;
 

@@ -2,12 +2,11 @@
 
 namespace engine {
 
-// Object layers; raycasts can be filtered by them.
+// Object layers (0 to 31); raycasts can be filtered by them. The engine names the two it uses
+// itself; a game numbers its own.
 namespace Layers {
 inline constexpr int Default = 0;
 inline constexpr int UI = 5;
-inline constexpr int Drawable = 8;
-inline constexpr int CorrectArea = 9;
 
 constexpr unsigned Mask(int layer) {
     return 1u << layer;

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/StringTable.h"
+#include "core/util/StringTable.h"
 
 namespace engine {
 class Text;

@@ -1,7 +1,7 @@
 #include "notifications/NotificationManager.h"
 
 #include "config/RemoteConfigDataStore.h"
-#include "core/CountFromNotification.h"
+#include "core/prefs/CountFromNotification.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 

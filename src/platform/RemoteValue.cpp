@@ -6,27 +6,12 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/Strings.h"
+
 namespace platform {
-namespace {
-
-std::string Trimmed(const std::string& s) {
-    auto begin =
-        std::find_if_not(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c); });
-    auto end = std::find_if_not(s.rbegin(), s.rend(), [](unsigned char c) {
-                   return std::isspace(c);
-               }).base();
-    return begin < end ? std::string(begin, end) : std::string();
-}
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
-}  // namespace
 
 double RemoteValue::DoubleValue() const {
-    std::string t = Trimmed(text_);
+    std::string t = engine::strings::Trim(text_);
     // Authors sometimes paste a typographic minus; read it as a sign.
     if (t.rfind("\xE2\x88\x92", 0) == 0)
         t = "-" + t.substr(3);
@@ -44,7 +29,7 @@ long long RemoteValue::LongValue() const {
 }
 
 bool RemoteValue::BooleanValue() const {
-    std::string t = Lower(Trimmed(text_));
+    std::string t = engine::strings::Lower(engine::strings::Trim(text_));
     if (t == "true" || t == "1" || t == "yes" || t == "on" || t == "t" || t == "y")
         return true;
     if (t == "false" || t == "0" || t == "no" || t == "off" || t == "f" || t == "n" || t.empty())

@@ -4,15 +4,10 @@
 #include <cctype>
 
 #include "engine/Log.h"
+#include "engine/Strings.h"
 
 namespace platform {
 namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 bool HasHost(const std::string& url, std::size_t afterScheme) {
     if (url.compare(afterScheme, 2, "//") != 0)
@@ -37,7 +32,7 @@ bool UrlOpener::IsAllowed(const std::string& url) {
     const std::size_t colon = url.find(':');
     if (colon == std::string::npos)
         return false;
-    const std::string scheme = Lower(url.substr(0, colon));
+    const std::string scheme = engine::strings::Lower(url.substr(0, colon));
     if (scheme != "http" && scheme != "https")
         return false;
     return HasHost(url, colon + 1);

@@ -1,6 +1,6 @@
 #include "ui/CoinRewardManager.h"
 
-#include "core/InstagramFollowButtonTapped.h"
+#include "core/prefs/InstagramFollowButtonTapped.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"

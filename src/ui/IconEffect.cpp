@@ -1,4 +1,5 @@
 #include "ui/IconEffect.h"
+#include "engine/ui/ScreenPlacement.h"
 
 #include <algorithm>
 #include <climits>
@@ -16,12 +17,6 @@ namespace {
 
 // The sound of a landing icon.
 constexpr const char* kLandingSound = "coin";
-
-engine::Vec2 PivotOf(const engine::GameObject& object) {
-    const engine::Rect r = object.Transform().ScreenRect();
-    const engine::Vec2 pivot = object.Transform().pivot;
-    return {r.x + r.w * pivot.x, r.y + r.h * pivot.y};
-}
 
 double FiniteOr(double value, const char* what) {
     if (std::isfinite(value))
@@ -102,8 +97,8 @@ void IconEffect::RunEffect(engine::GameObject* baseTransform, double nowCoin, do
         run->batchWait = PopTime * static_cast<float>(run->batch) / static_cast<float>(run->count);
     // Screen rectangles are current only after layout.
     Object().GetEngine().RunLayout();
-    run->from = PivotOf(*baseTransform);
-    run->to = PivotOf(*target);
+    run->from = engine::ScreenPlacement::PivotOf(*baseTransform);
+    run->to = engine::ScreenPlacement::PivotOf(*target);
     if (run->count == 0) {
         Finish(*run);
         return;

@@ -1,48 +1,21 @@
 #include "ui/MouseDebug.h"
 
-#include <SDL2/SDL.h>
+#include "platform/DesktopCursor.h"
 
 namespace qb {
-namespace {
-
-bool HasDesktop() {
-    return SDL_WasInit(SDL_INIT_VIDEO) != 0;
-}
-
-}  // namespace
 
 bool MouseDebug::GetCursorPos(engine::Vec2& position) {
-    if (!HasDesktop())
-        return false;
-    int x = 0, y = 0;
-    SDL_GetGlobalMouseState(&x, &y);
-    position = {static_cast<float>(x), static_cast<float>(y)};
-    return true;
+    return platform::DesktopCursor::Read(position);
 }
 
 bool MouseDebug::SetCursorPos(int x, int y) {
-    return HasDesktop() && SDL_WarpMouseGlobal(x, y) == 0;
+    return platform::DesktopCursor::Warp(x, y);
 }
 
 bool MouseDebug::mouse_event(int flags, int x, int y) {
-    if (!HasDesktop() || (flags != MOUSEEVENTF_LEFTDOWN && flags != MOUSEEVENTF_LEFTUP))
+    if (flags != MOUSEEVENTF_LEFTDOWN && flags != MOUSEEVENTF_LEFTUP)
         return false;
-    const bool down = flags == MOUSEEVENTF_LEFTDOWN;
-    SDL_Event event{};
-    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.button.clicks = 1;
-    // The game reads button events in window coordinates; the point is a desktop one.
-    SDL_Window* window = SDL_GetMouseFocus();
-    int wx = 0, wy = 0;
-    if (window) {
-        SDL_GetWindowPosition(window, &wx, &wy);
-        event.button.windowID = SDL_GetWindowID(window);
-    }
-    event.button.x = x - wx;
-    event.button.y = y - wy;
-    return SDL_PushEvent(&event) == 1;
+    return platform::DesktopCursor::PostLeftButton(flags == MOUSEEVENTF_LEFTDOWN, x, y);
 }
 
 bool MouseDebug::ClickOnPosition(int x, int y) {

@@ -1,9 +1,10 @@
 #include "ui/SafeArea.h"
 
-#include "ads/NoAdSafeAreaController.h"
+#include "core/Locator.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Canvas.h"
+#include "ui/ISafeAreaBannerRoom.h"
 
 namespace qb {
 
@@ -27,8 +28,8 @@ void SetOffsets(engine::RectTransform& t, const SafeArea::Offsets& o) {
 void SafeArea::Awake() {
     if (!isBannerAdjust)
         return;
-    if (NoAdSafeAreaController* controller = NoAdSafeAreaController::Instance())
-        controller->AddSafeArea(*this);
+    if (auto room = Locator::Resolve<ISafeAreaBannerRoom>())
+        room->AddSafeArea(*this);
 }
 
 void SafeArea::Start() {

@@ -3,16 +3,16 @@
 #include <cstdint>
 #include <optional>
 
-#include "ads/ISafeAreaInset.h"
 #include "engine/Component.h"
 #include "engine/Vec2.h"
 #include "platform/SafeAreaProvider.h"
+#include "ui/ISafeAreaInset.h"
 
 namespace qb {
 
 // Fits its object's rectangle inside the device's safe area (notches, rounded corners, system
 // bars), plus authored paddings in canvas units. With isBannerAdjust the bottom padding is the
-// banner's room, kept by NoAdSafeAreaController.
+// banner's room, kept by the banner's keeper (ISafeAreaBannerRoom).
 //
 // Offsets follow the phone's convention, y up: the lower-left offset moves the left and bottom
 // edges in, the upper-right offset moves the right and top edges out (so a notch gives a

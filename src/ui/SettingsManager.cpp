@@ -2,8 +2,8 @@
 
 #include "config/RemoteConfigDataStoreBase.h"
 #include "core/GameStores.h"
-#include "core/SoundActive.h"
-#include "core/VibrationActive.h"
+#include "core/prefs/SoundActive.h"
+#include "core/prefs/VibrationActive.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "platform/PlatformServices.h"

@@ -1,8 +1,8 @@
 #include "ui/SwitchModelSync.h"
 
 #include "core/Models.h"
-#include "core/SoundActive.h"
-#include "core/VibrationActive.h"
+#include "core/prefs/SoundActive.h"
+#include "core/prefs/VibrationActive.h"
 #include "ui/ModelSoundActive.h"
 #include "ui/ModelVibrationActive.h"
 

@@ -1,6 +1,6 @@
 #include "ui/TapticActiveManager.h"
 
-#include "core/VibrationActive.h"
+#include "core/prefs/VibrationActive.h"
 #include "platform/HapticsService.h"
 
 namespace qb {

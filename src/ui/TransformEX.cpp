@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/GameLayers.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
@@ -18,8 +19,8 @@ constexpr std::array<std::pair<std::string_view, int>, 7> kLayerNames{{
     {"Ignore Raycast", 2},
     {"Water", 4},
     {"UI", engine::Layers::UI},
-    {"Drawable", engine::Layers::Drawable},
-    {"CorrectArea", engine::Layers::CorrectArea},
+    {"Drawable", GameLayers::Drawable},
+    {"CorrectArea", GameLayers::CorrectArea},
 }};
 
 // Layers are bits of a raycast mask.

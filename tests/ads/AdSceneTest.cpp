@@ -10,7 +10,7 @@
 #include "ads/RewardIntegrator.h"
 #include "analytics/FirebaseEventSender.h"
 #include "analytics/UserEventSender.h"
-#include "core/RewardShowTimes.h"
+#include "core/prefs/RewardShowTimes.h"
 #include "engine/ui/Text.h"
 #include "platform/AnalyticsServices.h"
 #include "platform/Settings.h"

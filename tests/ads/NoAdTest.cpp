@@ -4,8 +4,12 @@
 
 #include "AdsFixture.h"
 #include "ads/NoAdSafeAreaController.h"
+#include "ads/NoAdSafeAreaRoom.h"
 #include "analytics/Listen.h"
 #include "engine/WallClock.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiFactory.h"
+#include "ui/SafeArea.h"
 
 namespace adstest {
 namespace {
@@ -73,6 +77,35 @@ TEST(BannerInset, FollowsTheScreenShape) {
         EXPECT_FLOAT_EQ(qb::NoAdSafeAreaController::BannerInset({c.w, c.h}, c.banner), c.inset)
             << c.w << "x" << c.h;
     EXPECT_NEAR(qb::NoAdSafeAreaController::BannerInset({1024, 768}, true), 126.6f, 0.01f);
+}
+
+// The UI kit's own safe areas find the banner's keeper through the locator: one that follows
+// the banner registers when it wakes and keeps the banner's height free; the others do not.
+TEST_F(NoAdTest, UiSafeAreasThatFollowTheBannerRegisterWithItsKeeper) {
+    qb::Locator::Register<qb::ISafeAreaBannerRoom>(std::make_shared<qb::NoAdSafeAreaRoom>());
+    auto* controller = qb::NoAdSafeAreaController::Instance();
+    ASSERT_NE(controller, nullptr);
+    auto addArea = [this](bool bannerAdjust) {
+        engine::GameObject* o =
+            engine::UiFactory::CreateCanvas(engine_, "Canvas")->Object().CreateChild("SafeArea");
+        o->Transform().Stretch();
+        return o->AddComponent<qb::SafeArea>(bannerAdjust);
+    };
+    const std::size_t before = controller->SafeAreaCount();
+    qb::SafeArea* plain = addArea(false);
+    EXPECT_EQ(controller->SafeAreaCount(), before);
+    qb::SafeArea* banner = addArea(true);
+    EXPECT_EQ(controller->SafeAreaCount(), before + 1);
+    Step();
+    // No no-ads right here: the bottom keeps the phone banner's height free.
+    const float inset = qb::NoAdSafeAreaController::BannerInset({1080, 1920}, true);
+    EXPECT_FLOAT_EQ(banner->PadBottom(), inset);
+    EXPECT_NEAR(banner->Object().Transform().ScreenRect().h, 1920 - inset, 1e-2);
+    EXPECT_NEAR(plain->Object().Transform().ScreenRect().h, 1920, 1e-3);
+    // With the right the controller takes the room back and the area re-fits.
+    controller->Adjust(*banner, /*hasBanner=*/false);
+    EXPECT_FLOAT_EQ(banner->PadBottom(), 0);
+    EXPECT_NEAR(banner->Object().Transform().ScreenRect().h, 1920, 1e-3);
 }
 
 TEST_F(NoAdTest, SafeAreasGetTheBannerInsetForTheirScreen) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/CommandLine.h"
-#include "app/IsoTime.h"
+#include "app/run/CommandLine.h"
+#include "app/run/IsoTime.h"
 
 namespace app {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/IsoTime.h"
+#include "app/run/IsoTime.h"
 
 namespace app {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/MeasurementReport.h"
+#include "app/run/MeasurementReport.h"
 
 namespace app {
 namespace {

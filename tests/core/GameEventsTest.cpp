@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "CoreTestSupport.h"
-#include "core/DictionaryUtils.h"
 #include "core/GameEvents.h"
+#include "core/util/DictionaryUtils.h"
 
 namespace qb {
 namespace {

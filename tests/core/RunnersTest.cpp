@@ -10,8 +10,8 @@
 #include "core/RoutineRunner.h"
 #include "core/ScreenIndex.h"
 #include "core/ScreenManager.h"
-#include "core/ShuffleExtensions.h"
 #include "core/SingletonComponent.h"
+#include "core/util/ShuffleExtensions.h"
 
 namespace qb {
 namespace {

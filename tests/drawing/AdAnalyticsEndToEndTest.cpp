@@ -5,7 +5,7 @@
 #include <string>
 
 #include "StageFlowFixture.h"
-#include "core/ClearedStageLevel.h"
+#include "core/prefs/ClearedStageLevel.h"
 
 namespace drawingtest {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/AutoplayDemo.h"
+#include "app/run/AutoplayDemo.h"
 #include "testkit/TempDirectory.h"
 #include "testkit/TestGame.h"
 

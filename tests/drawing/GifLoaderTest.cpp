@@ -8,9 +8,9 @@
 
 #include "DrawingTestSupport.h"
 #include "GifTestSupport.h"
-#include "drawing/GifDecoder.h"
 #include "drawing/GifLoader.h"
 #include "engine/Log.h"
+#include "platform/GifDecoder.h"
 #include "testkit/TempDirectory.h"
 
 namespace drawingtest {
@@ -65,7 +65,7 @@ std::size_t LogEnd() {
 }
 
 TEST(GifDecoder, ComposesFramesWithDelayLoopAndTransparency) {
-    const auto result = qb::GifDecoder::Decode(TinyGif());
+    const auto result = platform::GifDecoder::Decode(TinyGif());
     ASSERT_TRUE(result.ok) << result.error;
     ASSERT_EQ(result.frames.size(), 1u);
     EXPECT_EQ(result.width, 2);
@@ -76,11 +76,11 @@ TEST(GifDecoder, ComposesFramesWithDelayLoopAndTransparency) {
     ASSERT_EQ(px.size(), 8u);
     EXPECT_EQ((std::vector<int>{px[0], px[1], px[2], px[3]}), (std::vector<int>{255, 0, 0, 255}));
     EXPECT_EQ(px[7], 0) << "the transparent index leaves the pixel clear";
-    EXPECT_FALSE(qb::GifDecoder::Decode("not a gif").ok);
+    EXPECT_FALSE(platform::GifDecoder::Decode("not a gif").ok);
 }
 
 // The RGBA of a frame at a point of the GIF's screen.
-std::vector<int> PixelAt(const qb::GifFrame& frame, int screenX, int screenY) {
+std::vector<int> PixelAt(const platform::GifFrame& frame, int screenX, int screenY) {
     const std::size_t at =
         (static_cast<std::size_t>(screenY - frame.y) * frame.width + (screenX - frame.x)) * 4;
     return {frame.rgba[at], frame.rgba[at + 1], frame.rgba[at + 2], frame.rgba[at + 3]};
@@ -104,12 +104,12 @@ TEST(GifDecoder, FramesCoverTheUnionOfTheImagesThatLieOnTheScreen) {
                   2},
          }) {
         SCOPED_TRACE(c.name);
-        const auto result = qb::GifDecoder::Decode(MakeGif(10, 8, c.images));
+        const auto result = platform::GifDecoder::Decode(MakeGif(10, 8, c.images));
         ASSERT_TRUE(result.ok) << result.error;
         EXPECT_EQ(result.width, 10) << "the screen's size is reported as it is";
         EXPECT_EQ(result.height, 8);
         ASSERT_EQ(result.frames.size(), c.images.size());
-        for (const qb::GifFrame& frame : result.frames) {
+        for (const platform::GifFrame& frame : result.frames) {
             EXPECT_EQ((std::vector<int>{frame.x, frame.y, frame.width, frame.height}),
                       (std::vector<int>{c.x, c.y, c.width, c.height}));
             EXPECT_EQ(frame.rgba.size(), static_cast<std::size_t>(c.width * c.height * 4));
@@ -119,11 +119,11 @@ TEST(GifDecoder, FramesCoverTheUnionOfTheImagesThatLieOnTheScreen) {
 
 TEST(GifDecoder, LaterFramesPaintOverEarlierOnesWhereTheyLie) {
     const auto result =
-        qb::GifDecoder::Decode(MakeGif(10, 8, {{3, 2, 4, 3, 1, 10}, {5, 4, 2, 2, 2, 30}}));
+        platform::GifDecoder::Decode(MakeGif(10, 8, {{3, 2, 4, 3, 1, 10}, {5, 4, 2, 2, 2, 30}}));
     ASSERT_TRUE(result.ok) << result.error;
     ASSERT_EQ(result.frames.size(), 2u);
-    const qb::GifFrame& first = result.frames[0];
-    const qb::GifFrame& second = result.frames[1];
+    const platform::GifFrame& first = result.frames[0];
+    const platform::GifFrame& second = result.frames[1];
     EXPECT_EQ(PixelAt(first, 5, 4), kGifColours[1]);
     EXPECT_EQ(PixelAt(first, 5, 5), kGifColours[0]) << "below the first image nothing is painted";
     EXPECT_EQ(PixelAt(second, 5, 4), kGifColours[2]);
@@ -132,7 +132,7 @@ TEST(GifDecoder, LaterFramesPaintOverEarlierOnesWhereTheyLie) {
 }
 
 TEST(GifDecoder, AGifThatPaintsNothingOnItsScreenIsRefused) {
-    const auto result = qb::GifDecoder::Decode(MakeGif(4, 4, {{20, 20, 2, 2, 1}}));
+    const auto result = platform::GifDecoder::Decode(MakeGif(4, 4, {{20, 20, 2, 2, 1}}));
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.error.find("no image of the GIF lies on its 4 x 4 screen"), std::string::npos)
         << result.error;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StageFlowFixture.h"
-#include "core/ClearedStageLevel.h"
+#include "core/prefs/ClearedStageLevel.h"
 
 namespace drawingtest {
 namespace {

@@ -9,7 +9,6 @@
 #include "DrawingTestSupport.h"
 #include "drawing/AcceptanceRule.h"
 #include "drawing/GifAnimation.h"
-#include "drawing/GifDecoder.h"
 #include "drawing/GlobalConfig.h"
 #include "drawing/ImageSet.h"
 #include "drawing/StageModels.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "localization/Localizer.h"
+#include "platform/GifDecoder.h"
 
 namespace drawingtest {
 namespace {
@@ -228,16 +228,16 @@ TEST_F(StageContentTest, EveryStageAnimationDecodesAndBelongsToAStage) {
         std::ifstream in(entry.path(), std::ios::binary);
         std::ostringstream bytes;
         bytes << in.rdbuf();
-        const auto gif = qb::GifDecoder::Decode(bytes.str());
+        const auto gif = platform::GifDecoder::Decode(bytes.str());
         ASSERT_TRUE(gif.ok) << gif.error;
         EXPECT_EQ(gif.width, 960) << "the GIF's screen is the picture";
         EXPECT_EQ(gif.height, 960);
         EXPECT_EQ(gif.loopCount, 0) << "it loops forever";
         ASSERT_GE(gif.frames.size(), 8u);
-        const qb::GifFrame& first = gif.frames.front();
+        const platform::GifFrame& first = gif.frames.front();
         EXPECT_LT(first.width * first.height, 960 * 960 / 2) << "only the part that moves is kept";
         for (std::size_t i = 0; i < gif.frames.size(); ++i) {
-            const qb::GifFrame& frame = gif.frames[i];
+            const platform::GifFrame& frame = gif.frames[i];
             EXPECT_EQ((std::vector<int>{frame.x, frame.y, frame.width, frame.height}),
                       (std::vector<int>{first.x, first.y, first.width, first.height}));
             EXPECT_NE(frame.rgba, gif.frames[(i + 1) % gif.frames.size()].rgba)

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "StageFlowFixture.h"
-#include "core/ClearedStageLevel.h"
-#include "core/TotalCoin.h"
+#include "core/prefs/ClearedStageLevel.h"
+#include "core/prefs/TotalCoin.h"
 #include "drawing/HintBtn.h"
 #include "drawing/ImageSet.h"
 #include "drawing/LineDrawer.h"

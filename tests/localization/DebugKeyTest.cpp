@@ -8,7 +8,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SdlWindow.h"
+#include "engine/sdl/Renderers.h"
+#include "engine/sdl/SdlWindow.h"
 #include "engine/ui/Text.h"
 #include "localization/KeyTextLocalizer.h"
 #include "localization/Localizer.h"
@@ -101,7 +102,7 @@ TEST(WindowKeys, KeyDownReachesTheEngineByName) {
     engine::Engine engine;
     auto window = engine::SdlWindow::Open("keys", 540, 960);
     ASSERT_NE(window, nullptr);
-    auto renderer = engine::Renderer::CreateForWindow(window->Handle());
+    auto renderer = engine::CreateWindowRenderer(window->Handle());
     ASSERT_NE(renderer, nullptr);
     SDL_Event event{};
     event.type = SDL_KEYDOWN;

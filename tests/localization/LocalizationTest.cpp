@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "drawing/GlobalConfig.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
@@ -25,7 +24,6 @@ protected:
     }
     void TearDown() override {
         qb::Localizer::SetDeviceLanguage("en");
-        qb::GlobalConfig::SetLanguage("");
         engine_.reset();
     }
     engine::Text* MakeText(const char* name) {
@@ -140,11 +138,6 @@ TEST(LocalizationText, TheFixedPairs) {
     EXPECT_EQ(LOADING::CN(), "读取中");
     EXPECT_EQ(HINT::EN(), "Hint");
     EXPECT_EQ(GET::CN(), "获得");
-    qb::GlobalConfig::SetLanguage("zh");
-    EXPECT_EQ(qb::GlobalConfig::DAY(12), "第12天");
-    qb::GlobalConfig::SetLanguage("es");
-    EXPECT_EQ(qb::GlobalConfig::DAY(12), "Day 12");
-    qb::GlobalConfig::SetLanguage("");
 }
 
 }  // namespace

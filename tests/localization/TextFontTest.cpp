@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
-#include "engine/render/FontSet.h"
-#include "engine/render/SdlSubsystems.h"
+#include "engine/sdl/FontSet.h"
+#include "engine/sdl/SdlSubsystems.h"
 #include "localization/LocalizationText.h"
 #include "localization/LocalizeDataAsset.h"
 #include "localization/Localizer.h"

@@ -10,7 +10,7 @@
 
 #include "ads/RewardIntegrator.h"
 #include "config/RemoteConfigDataStore.h"
-#include "core/CountFromNotification.h"
+#include "core/prefs/CountFromNotification.h"
 #include "engine/Engine.h"
 #include "notifications/NotificationManager.h"
 #include "notifications/NotificationTexts.h"

@@ -1,7 +1,7 @@
 #include "TestGame.h"
 
-#include "app/LoadingScreen.h"
-#include "app/StageScreen.h"
+#include "app/screens/LoadingScreen.h"
+#include "app/screens/StageScreen.h"
 #include "engine/Engine.h"
 
 namespace testkit {

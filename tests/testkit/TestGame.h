@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "TempDirectory.h"
-#include "app/AppOptions.h"
-#include "app/Driver.h"
-#include "app/GameRunner.h"
+#include "app/driver/Driver.h"
+#include "app/run/AppOptions.h"
+#include "app/run/GameRunner.h"
 
 namespace testkit {
 

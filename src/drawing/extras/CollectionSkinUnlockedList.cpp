@@ -5,29 +5,19 @@
 
 #include "core/GameStores.h"
 #include "engine/Log.h"
+#include "engine/Strings.h"
 
 namespace qb {
-namespace {
-
-std::string Trim(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
-
-}  // namespace
 
 std::vector<int> CollectionSkinUnlockedList::Parse(const std::string& text,
                                                    const std::string& origin) {
     std::vector<int> ids;
-    if (Trim(text).empty())
+    if (engine::strings::Trim(text).empty())
         return ids;
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t comma = std::min(text.find(',', start), text.size());
-        const std::string piece = Trim(text.substr(start, comma - start));
+        const std::string piece = engine::strings::Trim(text.substr(start, comma - start));
         int value = 0;
         const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
         if (piece.empty() || error != std::errc() || end != piece.data() + piece.size())

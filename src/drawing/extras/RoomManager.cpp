@@ -6,8 +6,8 @@
 
 #include "analytics/FirebaseEventSender.h"
 #include "config/RemoteConfigDataStore.h"
-#include "core/ClearedStageLevel.h"
-#include "core/RoomLevel.h"
+#include "core/prefs/ClearedStageLevel.h"
+#include "core/prefs/RoomLevel.h"
 #include "drawing/TotalCoinObserver.h"
 #include "drawing/extras/RoomSetItems.h"
 #include "engine/Engine.h"

@@ -1,8 +1,8 @@
 #include "drawing/extras/StageListManager.h"
 
 #include "config/RemoteConfigDataStore.h"
-#include "core/ClearedStageLevel.h"
 #include "core/PopUpBase.h"
+#include "core/prefs/ClearedStageLevel.h"
 #include "drawing/extras/GridItem.h"
 #include "drawing/extras/InfiniteVerticalGridScroll.h"
 #include "engine/GameObject.h"

@@ -3,15 +3,14 @@
 #include <algorithm>
 
 #include "engine/Resources.h"
-#include "engine/audio/AudioDevice.h"
 
 namespace engine {
 
-AudioSystem::AudioSystem(bool openDevice) : music_(clips_, mixer_) {
+AudioSystem::AudioSystem(const AudioOutputFactory& openOutput) : music_(clips_, mixer_) {
     clips_.SetRoot(Resources::DefaultRoot());
     parameters_[kPitchParameter] = 1.0f;
-    if (openDevice)
-        device_ = std::make_unique<AudioDevice>(mixer_);
+    if (openOutput)
+        output_ = openOutput(mixer_);
 }
 
 AudioSystem::~AudioSystem() = default;
@@ -47,7 +46,7 @@ float AudioSystem::GetFloat(std::string_view name, float fallback) const {
 }
 
 bool AudioSystem::DeviceOpen() const {
-    return device_ && device_->IsOpen();
+    return output_ && output_->IsOpen();
 }
 
 }  // namespace engine

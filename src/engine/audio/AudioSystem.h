@@ -8,25 +8,25 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/MusicSource.h"
 
 namespace engine {
 
-class AudioDevice;
-
 // One-shot clips by name, one music source, master volume and mute, and named float
 // parameters ("Pitch" is the playback-rate multiplier of one-shots).
 //
-// With a device open, SDL's audio thread pulls the mix; the game thread only enqueues. Without
-// one (headless, CI, no sound card) nothing is heard, but every request is still recorded and
-// Mix can be called offline to inspect the output.
+// With an output open, its thread pulls the mix; the game thread only enqueues. Without one
+// (headless, CI, no sound card) nothing is heard, but every request is still recorded and Mix
+// can be called offline to inspect the output.
 class AudioSystem {
 public:
     static constexpr const char* kPitchParameter = "Pitch";
 
-    explicit AudioSystem(bool openDevice);
+    // `openOutput` empty: no output, the mix is only computed when asked for.
+    explicit AudioSystem(const AudioOutputFactory& openOutput = {});
     ~AudioSystem();
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
@@ -67,7 +67,7 @@ private:
     std::vector<std::string> played_;
     float masterVolume_ = 1.0f;
     bool muted_ = false;
-    std::unique_ptr<AudioDevice> device_;  // last: closed before the mixer it reads goes away
+    std::unique_ptr<AudioOutput> output_;  // last: closed before the mixer it reads goes away
 };
 
 }  // namespace engine

@@ -6,23 +6,14 @@
 
 #include "engine/render/RenderContext.h"
 
-struct SDL_Window;
-
 namespace engine {
 
 class Engine;
 
-// Draws the engine's canvases with SDL2: into a window, or (headless) into an offscreen
-// software surface of the reference size.
+// Draws the engine's canvases: into a window, or (headless) into an offscreen surface of the
+// reference size. The SDL2 implementation lives in engine/sdl (Renderers.h makes one).
 class Renderer : public RenderContext {
 public:
-    // Offscreen software renderer of the reference size (1080 x 1920). Needs no display.
-    // nullptr when SDL cannot create it (logged).
-    static std::unique_ptr<Renderer> CreateHeadless();
-    // Hardware (or software fallback) renderer for a window; the canvas is scaled to fit it,
-    // letterboxed. nullptr when no renderer can be made (logged).
-    // Destroy it before the window.
-    static std::unique_ptr<Renderer> CreateForWindow(SDL_Window* window);
     ~Renderer() override = default;
 
     // Draws one frame of every active canvas.

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/render/LruCache.h"
+#include "engine/sdl/SdlPtr.h"
+
+namespace engine {
+
+class Resources;
+
+// Sprite textures at the pixel size they are shown. Scaled copies are what the software
+// renderer is slowest at, so an SVG is rasterised at the shown size and a PNG is resampled
+// once; each (file, size) texture is kept in a byte-bounded LRU.
+class SpriteCache {
+public:
+    struct Sprite {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+
+    explicit SpriteCache(SDL_Renderer* renderer, std::size_t textureBudgetBytes = 256u << 20);
+    ~SpriteCache();
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+
+    // The sprite at resource path `sprite` (no extension) for a box of w x h pixels. With
+    // preserveAspect the texture fits inside the box keeping the image's proportions; otherwise
+    // it is exactly w x h. Missing or unreadable sprites are logged once and give nullopt.
+    std::optional<Sprite> Get(const Resources& assets, std::string_view sprite, int w, int h,
+                              bool preserveAspect);
+
+    std::size_t TextureCount() const { return textures_.Size(); }
+    std::size_t TextureBytes() const { return textures_.Used(); }
+    // Rasterisations so far (cache misses); benchmarks and tests read it.
+    std::size_t RasterCount() const { return rasterCount_; }
+
+    // Largest texture side rasterised; bigger boxes are drawn scaled from this size.
+    static constexpr int kMaxSide = 4096;
+
+private:
+    struct Source;
+
+    const std::filesystem::path* ResolveFile(const Resources& assets, std::string_view sprite);
+    Source* LoadSource(const std::filesystem::path& file);
+    SurfacePtr Rasterise(Source& source, int w, int h, bool preserveAspect);
+    void ReportOnce(const std::string& what, const std::string& message);
+
+    SDL_Renderer* renderer_;
+    // "<assets root>|<sprite>" -> file; an empty path marks a sprite known to be missing.
+    std::unordered_map<std::string, std::filesystem::path> resolved_;
+    LruCache<std::string, std::shared_ptr<Source>> sources_;
+    LruCache<std::string, TexturePtr> textures_;
+    std::unordered_set<std::string> reported_;
+    std::unordered_set<std::string> broken_;  // files that failed to load; not retried
+    std::size_t rasterCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+#include "engine/sdl/FontSet.h"
+#include "engine/sdl/RenderFixture.h"
+
+namespace engine::test {
+namespace {
+
+class RenderText : public RenderFixture {
+protected:
+    // Bounding box of every non-white pixel in `area`.
+    Rect Ink(const Rect& area) {
+        int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+        for (int y = static_cast<int>(area.y); y < area.y + area.h; ++y)
+            for (int x = static_cast<int>(area.x); x < area.x + area.w; ++x)
+                if (Pixel(static_cast<float>(x), static_cast<float>(y)) != kWhite) {
+                    x0 = std::min(x0, x), y0 = std::min(y0, y);
+                    x1 = std::max(x1, x), y1 = std::max(y1, y);
+                }
+        if (x1 < 0)
+            return {};
+        return {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0 + 1),
+                static_cast<float>(y1 - y0 + 1)};
+    }
+    void DrawOnce(TextDraw d) {
+        std::string text(d.text);
+        AddCanvas([d, text](RenderContext& ctx) {
+            TextDraw copy = d;
+            copy.text = text;
+            ctx.DrawText(copy);
+        });
+        Render();
+    }
+};
+
+TEST_F(RenderText, FallbackFontCoversCjkPerCharacter) {
+    FontSet fonts(FontSet::DefaultSearchDirs(root_));
+    ASSERT_TRUE(fonts.Usable());
+    ASSERT_TRUE(fonts.HasFallback());
+    auto runs = fonts.Runs("Day 第1天", 32, false, 0);
+    ASSERT_EQ(runs.size(), 4u);
+    EXPECT_EQ(runs[0].text, "Day ");
+    EXPECT_EQ(runs[1].text, "第");
+    EXPECT_EQ(runs[2].text, "1");
+    EXPECT_EQ(runs[3].text, "天");
+    EXPECT_EQ(runs[0].font, runs[2].font);
+    EXPECT_EQ(runs[1].font, runs[3].font);
+    EXPECT_NE(runs[0].font, runs[1].font);
+}
+
+TEST_F(RenderText, CjkAndMixedTextMeasureAndDraw) {
+    for (const char* text : {"第12天", "Day 第1天"}) {
+        SCOPED_TRACE(text);
+        Vec2 size = renderer_->MeasureText(text, 64, false, 0);
+        EXPECT_GT(size.x, 64 * 2);
+        EXPECT_GT(size.y, 40);
+        canvases_ = 0;
+        if (auto* old = engine_->FindByName("canvas0"))
+            engine_->Destroy(old);
+        engine_->Step(0.0f);
+        DrawOnce({.text = text, .rect = {0, 0, 600, 200}, .fontSize = 64});
+        Rect ink = Ink({0, 0, 600, 200});
+        EXPECT_GT(ink.w, size.x * 0.8f);
+        EXPECT_LE(ink.w, size.x + 2);
+    }
+}
+
+TEST_F(RenderText, DistinctCjkCharactersDrawDistinctGlyphs) {
+    // A missing glyph draws the same box for every character; real glyphs differ.
+    DrawOnce({.text = "第", .rect = {0, 0, 200, 200}, .fontSize = 80});
+    DrawOnce({.text = "天", .rect = {200, 0, 200, 200}, .fontSize = 80});
+    int a = InkedPixels({0, 0, 200, 200}), b = InkedPixels({200, 0, 200, 200});
+    EXPECT_GT(a, 200);
+    EXPECT_GT(b, 200);
+    EXPECT_NE(a, b);
+}
+
+TEST_F(RenderText, MeasureAgreesWithTheDrawnBlock) {
+    const char* text = "Tap to draw\nthe missing line";
+    Vec2 size = renderer_->MeasureText(text, 48, true, 0);
+    DrawOnce({.text = text,
+              .rect = {100, 100, 800, 400},
+              .fontSize = 48,
+              .alignH = TextAlignH::Left,
+              .alignV = TextAlignV::Top,
+              .bold = true});
+    Rect ink = Ink({0, 0, 1000, 600});
+    EXPECT_GE(ink.x, 100);
+    EXPECT_GE(ink.y, 100);
+    EXPECT_LE(ink.x + ink.w, 100 + size.x + 1);
+    EXPECT_LE(ink.y + ink.h, 100 + size.y + 1);
+    EXPECT_GT(ink.w, size.x * 0.9f);
+    EXPECT_GT(ink.h, size.y * 0.6f);  // two lines, not one
+}
+
+TEST_F(RenderText, NarrowerRectWrapsIntoMoreLines) {
+    const char* text = "Every stage has a before picture and an after picture";
+    Vec2 wide = renderer_->MeasureText(text, 40, false, 1000);
+    Vec2 narrow = renderer_->MeasureText(text, 40, false, 300);
+    EXPECT_LE(narrow.x, 300);
+    EXPECT_GE(narrow.y, wide.y * 2);  // 2 lines become at least 4
+    Vec2 cjk = renderer_->MeasureText("每个关卡都有一张之前的图片和之后的图片", 40, false, 200);
+    EXPECT_LE(cjk.x, 200);
+    EXPECT_GE(cjk.y, renderer_->MeasureText("每", 40, false, 0).y * 4);
+}
+
+TEST_F(RenderText, AutoSizeShrinksUntilTheTextFits) {
+    const char* text = "A rather long caption for a small box";
+    Rect box{100, 100, 300, 60};
+    DrawOnce({.text = text, .rect = box, .fontSize = 80, .wrap = false});
+    Rect overflow = Ink({0, 0, 1080, 300});
+    EXPECT_LT(overflow.x, box.x);  // without autoSize the centred text spills out
+    engine_->Destroy(engine_->FindByName("canvas0"));
+    engine_->Step(0.0f);
+    DrawOnce(
+        {.text = text, .rect = box, .fontSize = 80, .wrap = false, .autoSize = true, .minSize = 8});
+    Rect fitted = Ink({0, 0, 1080, 300});
+    EXPECT_GE(fitted.x, box.x);
+    EXPECT_LE(fitted.x + fitted.w, box.x + box.w);
+    EXPECT_GT(fitted.w, box.w * 0.7f);  // shrunk to fit, not to nothing
+}
+
+TEST_F(RenderText, ColourAndOutlineAreHonoured) {
+    DrawOnce({.text = "O",
+              .rect = {0, 0, 300, 300},
+              .fontSize = 200,
+              .color = Color::Hex(0xFF0000),
+              .outline = Color::Hex(0x0000FF),
+              .outlineWidth = 6});
+    int red = 0, blue = 0;
+    for (int y = 0; y < 300; y += 2)
+        for (int x = 0; x < 300; x += 2) {
+            Rgba p = Pixel(static_cast<float>(x), static_cast<float>(y));
+            red += p == kRed;
+            blue += p == kBlue;
+        }
+    EXPECT_GT(red, 50);
+    EXPECT_GT(blue, 20);
+}
+
+TEST_F(RenderText, EmptyTextDrawsNothingAndMeasuresZero) {
+    EXPECT_EQ(renderer_->MeasureText("", 40, false, 100), (Vec2{0, 0}));
+    DrawOnce({.text = "", .rect = {0, 0, 100, 100}});
+    EXPECT_EQ(InkedPixels({0, 0, 100, 100}, 4), 0);
+}
+
+}  // namespace
+}  // namespace engine::test
