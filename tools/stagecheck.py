@@ -6,11 +6,19 @@ Usage: tools/stagecheck.py [path/to/StageModels.json]
 For every stage in assets/data/StageModels.json it checks that
   - the before and after pictures (assets/stages/NNN.svg, NNN_ok.svg) exist, parse as XML, have
     viewBox "0 0 960 960" and use none of the elements the game's rasteriser cannot draw;
-  - the answer line, sampled every 8 px, lies inside the answer area (the union of its rects), and
-    its length, bounding-box width and height are inside the accepted ranges, not at their bounds;
-  - a tap, the answer line moved 250 px away and a scribble over the whole picture are all refused
-    by the same rule the game applies (80 % of the samples in the area, and the three ranges);
-  - ids run 1..N without gaps;
+  - the answer line, sampled every 8 px, lies inside the answer area (the union of 1 to 8 rects),
+    and its length, bounding-box width and height are inside the accepted ranges, not at their
+    bounds;
+  - a tap, the answer line moved 250 px away, a scribble over the whole picture, the first 40 % of
+    the answer line (too short) and each half of it drawn there and back (the right length, the
+    wrong shape) are all refused by the same rule the game applies (80 % of the samples in the
+    area, and the three ranges);
+  - the answer line can be moved 300 px (across, down, or both) to where none of it is over the
+    area and all of it is still on the picture, as the content test draws a stroke beside it;
+  - every stage has its captions in English, Chinese (both) and Japanese (the unsolved one), a
+    title no other stage has, and pictures unlike any other stage's;
+  - a picture refers to nothing outside itself, and every #id it refers to is defined in it;
+  - ids run 1..N without gaps, and every id of the default level list has a stage;
   - every stage animation (assets/StreamingAssets/gifanimation/NNN_After.gif or NNN_Before.gif)
     belongs to a stage, is read by giflib (the game's decoder) without error, has a 960 x 960
     screen, at least two frames that each last a while and loops forever.
@@ -25,6 +33,9 @@ import xml.etree.ElementTree as ET
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "stagegen"))
 import gifanim  # noqa: E402
+import levels  # noqa: E402
+import hashlib  # noqa: E402
+import re  # noqa: E402
 
 GIF_DIR = os.path.join(ROOT, "assets", "StreamingAssets", "gifanimation")
 LOOP_FOREVER = b"NETSCAPE2.0\x03\x01\x00\x00"
@@ -34,8 +45,13 @@ IN_AREA_RULE = 0.80        # the game's acceptance threshold
 ANSWER_IN_AREA_MIN = 0.90  # the answer line must do much better than the rule
 WANTED_MARGIN = 20.0       # distance from the answer line to the area's edge we aim for
 MAX_AREA_FRACTION = 0.20
+MAX_RECTS = 8
+SHORT_PART = 0.40
+BESIDE_SHIFTS = [(0, 300), (0, -300), (300, 0), (-300, 0), (300, 300), (-300, -300), (300, -300), (-300, 300)]
 FORBIDDEN = {"text", "image", "filter", "mask", "clipPath", "foreignObject", "use", "pattern", "style",
              "script"}
+CAPTIONS = ("telopBefore", "telopAfter", "telopBeforeCN", "telopAfterCN", "telopBeforeJP")
+REF = re.compile(r"url\(\s*#([^)\s]+)\s*\)")
 
 
 def resample(points, step=STEP):
@@ -111,6 +127,7 @@ def check_svg(path):
     except ET.ParseError as e:
         return ["%s does not parse: %s" % (os.path.basename(path), e)]
     name = os.path.basename(path)
+    ids = {node.get("id") for node in root.iter() if node.get("id")}
     if root.tag.split("}")[-1] != "svg":
         problems.append(name + ": root is not <svg>")
     if (root.get("viewBox") or "").split() != ["0", "0", "960", "960"]:
@@ -120,8 +137,16 @@ def check_svg(path):
         if tag in FORBIDDEN:
             problems.append("%s: uses <%s>" % (name, tag))
         for attr, value in node.attrib.items():
-            if attr.split("}")[-1] == "href" or "url(" in value:
-                problems.append("%s: <%s> refers to something outside itself" % (name, tag))
+            refs = REF.findall(value)
+            if attr.split("}")[-1] == "href":
+                refs.append(value[1:] if value.startswith("#") else None)
+            elif "url(" in value and not refs:
+                refs.append(None)
+            for ref in refs:
+                if ref is None:
+                    problems.append("%s: <%s> refers to something outside itself" % (name, tag))
+                elif ref not in ids:
+                    problems.append("%s: <%s> refers to #%s, which it does not define" % (name, tag, ref))
     return problems
 
 
@@ -135,15 +160,38 @@ def scribble():
     return pts
 
 
+def part_of(points, share):
+    """The first `share` of a polyline's length."""
+    samples = resample(points, 1.0)
+    return samples[:max(2, int(len(samples) * share))]
+
+
+def there_and_back(points, first):
+    """One half of the line (the first or the second), drawn along and back: the line's length, half its size."""
+    samples = resample(points, 1.0)
+    mid = len(samples) // 2
+    half = samples[:mid + 1] if first else samples[mid:]
+    return half + half[-2::-1]
+
+
+def beside(stage, line):
+    """The answer line moved where none of it is over the area, as the content test looks for one."""
+    for dx, dy in BESIDE_SHIFTS:
+        moved = [(x + dx, y + dy) for x, y in resample(line)]
+        if all(5 <= x <= 955 and 5 <= y <= 955 and not inside((x, y), stage["answerArea"]) for x, y in moved):
+            return moved
+    return None
+
+
 def check_stage(stage):
     problems, notes = [], []
     sid = stage.get("Id")
-    for key in ("title", "telopBefore", "telopAfter"):
+    for key in ("title",) + CAPTIONS:
         if not isinstance(stage.get(key), str) or not stage[key].strip():
             problems.append("no " + key)
     rects = stage.get("answerArea") or []
-    if not 1 <= len(rects) <= 3:
-        problems.append("answerArea has %d rects (1-3 wanted)" % len(rects))
+    if not 1 <= len(rects) <= MAX_RECTS:
+        problems.append("answerArea has %d rects (1-%d wanted)" % (len(rects), MAX_RECTS))
     for r in rects:
         if r["w"] <= 0 or r["h"] <= 0 or r["x"] < 0 or r["y"] < 0 or r["x"] + r["w"] > PICTURE \
                 or r["y"] + r["h"] > PICTURE:
@@ -201,6 +249,14 @@ def check_stage(stage):
             problems.append("the answer line moved by (%d, %d) is accepted" % (dx, dy))
     if accepted(stage, scribble()):
         problems.append("a scribble over the whole picture is accepted")
+    if accepted(stage, part_of(line, SHORT_PART)):
+        problems.append("the first %d %% of the answer line is accepted" % (SHORT_PART * 100))
+    for first in (True, False):
+        if accepted(stage, there_and_back(line, first)):
+            problems.append("the %s half of the answer line, there and back, is accepted" % (
+                "first" if first else "second"))
+    if beside(stage, line) is None:
+        problems.append("the answer line cannot be moved 300 px off the area within the picture")
 
     notes.insert(0, "len %.0f w %.0f h %.0f, area %.1f %%, in %.0f %%" % (
         length, width, height, frac_area * 100, in_frac * 100))
@@ -254,6 +310,27 @@ def main(argv):
     if ids != list(range(1, len(stages) + 1)):
         print("FAIL ids are not 1..%d in order: %s" % (len(stages), ids))
         failures += 1
+    missing = sorted(set(levels.DEFAULT_STAGE_IDS) - set(ids))
+    if missing:
+        print("FAIL the default level list has ids without a stage: %s" % missing)
+        failures += 1
+    seen = {}
+    for stage in stages:
+        for key in ("title",):
+            value = (stage.get(key) or "").strip().lower()
+            if value in seen:
+                print("FAIL stages %s and %s are both called %r" % (seen[value], stage.get("Id"), stage.get(key)))
+                failures += 1
+            seen[value] = stage.get("Id")
+        for suffix in ("", "_ok"):
+            name = os.path.join(ROOT, "assets", "stages", "%03d%s.svg" % (stage.get("Id"), suffix))
+            if os.path.isfile(name):
+                with open(name, "rb") as fh:
+                    digest = hashlib.sha1(fh.read()).hexdigest()
+                if digest in seen:
+                    print("FAIL %s is the same picture as stage %s's" % (os.path.basename(name), seen[digest]))
+                    failures += 1
+                seen[digest] = stage.get("Id")
     for stage in stages:
         problems, notes = check_stage(stage)
         status = "FAIL" if problems else "ok  "

@@ -259,7 +259,9 @@ TEST_F(UnknownStageIds, AnIdWithoutAStageFallsBackToTheLevelsPlaceInTheAuthoredL
     EXPECT_EQ(Manager().stageId, 1) << "500 is not authored; level 1 shows the first stage";
     Manager().Init(2);
     EXPECT_EQ(Manager().stageId, 3);
-    Manager().Init(27);  // 500 again; the authored list has 24 stages
+    // 500 again, at a level past the end of the authored list twice over: its place wraps too.
+    const int count = static_cast<int>(Manager().ImageSetModelList().size());
+    Manager().Init(2 * count + 3);
     EXPECT_EQ(Manager().stageId, 3);
 }
 

@@ -1,10 +1,18 @@
-"""Builds the stages from stages.py: assets/stages/NNN(.svg|_ok.svg), assets/data/StageModels.json
-and, for the stages with an animation, assets/StreamingAssets/gifanimation/NNN_After.gif.
+"""Builds the stages: assets/stages/NNN(.svg|_ok.svg), assets/data/StageModels.json and, for the
+stages with an animation, assets/StreamingAssets/gifanimation/NNN_After.gif.
 
     tools/stagegen/build.py [--no-gifs]
 
---no-gifs leaves the animations as they are (rasterising and encoding them takes a while).
+Stages 1-24 are the scenes of stages.py; every later stage comes from one of the scenes_*.py
+modules, whose STAGES dictionary maps a stage id to its scene function. --no-gifs leaves the
+animations as they are (rasterising and encoding them takes a while).
+
+A later stage's answer area and ranges follow the difficulty of the level it first shows on
+(levels.py). Every stage must have Chinese and Japanese captions (captions_cjk.py), and no two
+stages may tell the same story: a scene's "story" (setting, missing piece, cast) is unique.
 """
+import glob
+import importlib
 import json
 import math
 import os
@@ -13,6 +21,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 import captions_cjk  # noqa: E402
 import gifanim  # noqa: E402
+import levels  # noqa: E402
 import qb  # noqa: E402
 import stages  # noqa: E402
 
@@ -21,12 +30,29 @@ GIF_DIR = os.path.join(ROOT, "assets", "StreamingAssets", "gifanimation")
 
 
 def cjk_captions(sid):
+    if sid not in captions_cjk.CN or sid not in captions_cjk.JP:
+        sys.exit("stage %d: no Chinese or Japanese caption in captions_cjk.py" % sid)
     fields = {}
-    if sid in captions_cjk.CN:
-        fields["telopBeforeCN"], fields["telopAfterCN"] = captions_cjk.CN[sid]
-    if sid in captions_cjk.JP:
-        fields["telopBeforeJP"] = captions_cjk.JP[sid]
+    fields["telopBeforeCN"], fields["telopAfterCN"] = captions_cjk.CN[sid]
+    fields["telopBeforeJP"] = captions_cjk.JP[sid]
     return fields
+
+
+def scene_functions():
+    """Every stage's scene function by id: 1-24 from stages.py, the rest from scenes_*.py."""
+    found = {sid: fn for sid, fn in enumerate(stages.ALL, start=1)}
+    here = os.path.dirname(os.path.abspath(__file__))
+    for name in sorted(glob.glob(os.path.join(here, "scenes_*.py"))):
+        module = importlib.import_module(os.path.basename(name)[:-3])
+        for sid, fn in module.STAGES.items():
+            if sid in found:
+                sys.exit("stage %d is defined twice (%s)" % (sid, module.__name__))
+            found[sid] = fn
+    ids = sorted(found)
+    if ids != list(range(1, len(ids) + 1)):
+        missing = sorted(set(range(1, ids[-1] + 1)) - set(ids))
+        sys.exit("stage ids have gaps: %s" % missing)
+    return [found[sid] for sid in ids]
 
 
 def resample(pts, step=4.0):
@@ -65,6 +91,37 @@ def rng(v, lo_f, hi_f, hi_add, straight_max):
     return {"Min": int(v * lo_f), "Max": int(min(860, v * hi_f + hi_add))}
 
 
+def ranges(sid, L, W, H):
+    """The accepted length, width and height of stage sid's strokes."""
+    if sid <= 24:  # the first stages keep the ranges they were authored with
+        return ({"Min": int(L * 0.7), "Max": int(min(1200, L * 1.5))}, rng(W, 0.6, 1.5, 40, 110),
+                rng(H, 0.6, 1.5, 40, 110))
+    t = levels.TIERS[levels.tier(sid)]
+    lo, hi = t["dist"]
+    s_lo, s_hi, s_add = t["size"]
+    return ({"Min": int(L * lo), "Max": int(min(1400, L * hi))}, rng(W, s_lo, s_hi, s_add, t["flat"]),
+            rng(H, s_lo, s_hi, s_add, t["flat"]))
+
+
+def check_stories(scenes):
+    """No two stages may share a title or the same setting, missing piece and cast."""
+    seen_titles, seen_stories = {}, {}
+    for sid, st in scenes:
+        title = st["title"].lower()
+        if title in seen_titles:
+            sys.exit("stages %d and %d are both called %r" % (seen_titles[title], sid, st["title"]))
+        seen_titles[title] = sid
+        if sid <= 24:
+            continue
+        story = st.get("story")
+        if not story or len(story) != 3 or not all(isinstance(x, str) and x for x in story):
+            sys.exit("stage %d: story must be (setting, missing piece, cast)" % sid)
+        key = tuple(x.lower() for x in story)
+        if key in seen_stories:
+            sys.exit("stages %d and %d tell the same story %s" % (seen_stories[key], sid, story))
+        seen_stories[key] = sid
+
+
 def write_animations(animated):
     """Writes NNN_After.gif for every animated stage and removes those of stages without one."""
     os.makedirs(GIF_DIR, exist_ok=True)
@@ -90,8 +147,9 @@ def main():
     os.makedirs(ROOT + "/assets/stages", exist_ok=True)
     models = []
     animated = []
-    for sid, fn in enumerate(stages.ALL, start=1):
-        st = fn()
+    scenes = [(sid, fn()) for sid, fn in enumerate(scene_functions(), start=1)]
+    check_stories(scenes)
+    for sid, st in scenes:
         if "animation" in st:
             animated.append((sid, st))
         pts = [[int(round(x)), int(round(y))] for x, y in st["line"]]
@@ -102,7 +160,9 @@ def main():
         xs = [p[0] for p in pts]
         ys = [p[1] for p in pts]
         W, H = max(xs) - min(xs), max(ys) - min(ys)
-        area = st.get("area") or area_for(pts, st.get("k", 1), st.get("margin", 34))
+        margin = st.get("margin", 34 if sid <= 24 else levels.TIERS[levels.tier(sid)]["margin"])
+        area = st.get("area") or area_for(pts, st.get("k", 1), margin)
+        distance, width, height = ranges(sid, L, W, H)
         mid = resample(pts, 1.0)
         nav = st.get("nav") or [int(round(c)) for c in mid[len(mid) // 2]]
         models.append({
@@ -114,9 +174,9 @@ def main():
             "answerArea": area,
             "answerLine": pts,
             "nav": nav,
-            "distanceRange": {"Min": int(L * 0.7), "Max": int(min(1200, L * 1.5))},
-            "widthRange": rng(W, 0.6, 1.5, 40, 110),
-            "heightRange": rng(H, 0.6, 1.5, 40, 110),
+            "distanceRange": distance,
+            "widthRange": width,
+            "heightRange": height,
         })
     doc = {"stages": models}
     rows = []
