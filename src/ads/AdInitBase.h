@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/ScriptableServiceBase.h"
+#include "engine/Trackable.h"
 #include "engine/observable/SubscriptionBag.h"
 
 namespace qb {
@@ -13,7 +14,7 @@ namespace qb {
 // while no full-screen ad of this service runs; exactly one of its reward, close and failure
 // callbacks is then called (through the callback hub, see AdCallBacks). A request made while
 // one runs is dropped without any callback. MAXAdInit is the one concrete service.
-class AdInitBase : public ScriptableServiceBase, public std::enable_shared_from_this<AdInitBase> {
+class AdInitBase : public ScriptableServiceBase, public engine::Trackable {
 public:
     using RewardCallback = std::function<void(const std::string& name, int count)>;
     using NameCallback = std::function<void(const std::string& name)>;

@@ -4,6 +4,7 @@
 
 #include "core/ED.h"
 #include "engine/GameObject.h"
+#include "engine/observable/OwnedSignal.h"
 #include "platform/AdMediationSdk.h"
 #include "platform/PlatformServices.h"
 
@@ -24,16 +25,14 @@ void ImmersiveAdInit::AddShowOnAdImpression(engine::GameObject* object) {
 }
 
 void ImmersiveAdInit::Awake() {
-    if (!sdk_) {
+    if (!sdk_.Get()) {
         if (!platform::PlatformServices::HasCurrent()) {
             ED::LogError("ImmersiveAdInit: no platform services; immersive ads stay off");
             return;
         }
-        platform::AdMediationSdk& ads = platform::PlatformServices::Current().Ads();
-        sdk_ = &ads.Immersive();
-        sdkAlive_ = ads.Alive();
-        sdkFromPlatform_ = true;
+        sdk_ = engine::HandleOf(&platform::PlatformServices::Current().Ads().Immersive());
     }
+    platform::ImmersiveAdSdk* sdk = sdk_.Get();
     platform::ImmersiveRequestConfiguration configuration;
     if (IsValidTestDeviceId(testDeviceId_))
         configuration.TestDeviceIds.push_back(testDeviceId_);
@@ -41,25 +40,22 @@ void ImmersiveAdInit::Awake() {
         ED::LogError(
             "ImmersiveAdInit: the test device id setting is not 32 hexadecimal "
             "characters; no test device is configured");
-    loadedId_ = sdk_->OnDisplayAdLoaded.Connect(
-        [this](const platform::ImmersiveDisplayAd& ad) { OnAdLoaded(ad); });
-    failedId_ = sdk_->OnDisplayAdFailedToLoad.Connect(
-        [this](const std::string& e) { OnAdFailedToLoad(e); });
-    impressionId_ = sdk_->OnAdImpression.Connect([this] { OnAdImpression(); });
-    sdk_->SetRequestConfiguration(std::move(configuration));
+    sdkSubscriptions_ +=
+        engine::ConnectOwned(sdk, sdk->OnDisplayAdLoaded,
+                             [this](const platform::ImmersiveDisplayAd& ad) { OnAdLoaded(ad); });
+    sdkSubscriptions_ += engine::ConnectOwned(
+        sdk, sdk->OnDisplayAdFailedToLoad, [this](const std::string& e) { OnAdFailedToLoad(e); });
+    sdkSubscriptions_ +=
+        engine::ConnectOwned(sdk, sdk->OnAdImpression, [this] { OnAdImpression(); });
+    sdk->SetRequestConfiguration(std::move(configuration));
 }
 
 void ImmersiveAdInit::OnDestroy() {
-    const bool sdkLive = sdk_ && (!sdkFromPlatform_ || !sdkAlive_.expired());
-    if (!sdkLive)
-        return;
-    sdk_->OnDisplayAdLoaded.Disconnect(loadedId_);
-    sdk_->OnDisplayAdFailedToLoad.Disconnect(failedId_);
-    sdk_->OnAdImpression.Disconnect(impressionId_);
+    sdkSubscriptions_.Clear();
 }
 
 void ImmersiveAdInit::OnAdLoaded(const platform::ImmersiveDisplayAd&) {
-    for (const engine::ObjectWatch& watch : _showOnAdImpression)
+    for (const engine::ObjectHandle& watch : _showOnAdImpression)
         if (engine::GameObject* object = watch.Get())
             object->SetActive(true);
     ED::Log("Immersive in-game display ad loaded.");

@@ -5,13 +5,11 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
 #include "engine/Signal.h"
-#include "engine/ui/ObjectWatch.h"
+#include "engine/observable/SubscriptionBag.h"
+#include "platform/ImmersiveAdSdk.h"
 #include "platform/ImmersiveDisplayAd.h"
-
-namespace platform {
-class ImmersiveAdSdk;
-}
 
 namespace qb {
 
@@ -40,13 +38,9 @@ protected:
 
 private:
     std::string testDeviceId_;
-    std::vector<engine::ObjectWatch> _showOnAdImpression;
-    platform::ImmersiveAdSdk* sdk_ = nullptr;
-    std::weak_ptr<void> sdkAlive_;
-    bool sdkFromPlatform_ = false;
-    engine::Signal<const platform::ImmersiveDisplayAd&>::Id loadedId_ = 0;
-    engine::Signal<const std::string&>::Id failedId_ = 0;
-    engine::Signal<>::Id impressionId_ = 0;
+    std::vector<engine::ObjectHandle> _showOnAdImpression;
+    engine::Handle<platform::ImmersiveAdSdk> sdk_;
+    engine::SubscriptionBag sdkSubscriptions_;
 };
 
 }  // namespace qb

@@ -2,9 +2,9 @@
 
 #include "ads/AdCallBacks.h"
 #include "ads/AdHubEventSource.h"
-#include "ads/ListenWhileAlive.h"
 #include "core/ED.h"
 #include "core/Locator.h"
+#include "engine/observable/OwnedSignal.h"
 #include "platform/AdMediationSdk.h"
 #include "platform/PlatformServices.h"
 #include "platform/Settings.h"
@@ -25,15 +25,15 @@ void MAXAdInit::RegisterEventSource() {
     if (eventSourceRegistered_)
         return;
     eventSourceRegistered_ = true;
-    std::weak_ptr<AdInitBase> self = weak_from_this();
-    Locator::Register<AdEventSource>(std::make_shared<AdHubEventSource>([self] {
-        auto service = self.lock();
-        return service && service->IsInitialized();
-    }));
+    Locator::Register<AdEventSource>(
+        std::make_shared<AdHubEventSource>([self = engine::Handle<AdInitBase>(this)] {
+            const AdInitBase* service = self.Get();
+            return service && service->IsInitialized();
+        }));
 }
 
 platform::AdMediationSdk* MAXAdInit::Sdk() const {
-    return sdkAlive_.lock() ? sdk_ : nullptr;
+    return sdk_.Get();
 }
 
 bool MAXAdInit::IsInterstitialReady() const {
@@ -55,17 +55,16 @@ void MAXAdInit::Initialize_() {
         ED::LogError("MAXAdInit: no platform services; the merge ad service stays off");
         return;
     }
-    sdk_ = &platform::PlatformServices::Current().Ads();
-    sdkAlive_ = sdk_->Alive();
+    sdk_ = engine::HandleOf(&platform::PlatformServices::Current().Ads());
     sdkSubscriptions_ +=
-        ListenWhileAlive(sdk_->OnSdkInitialized, sdkAlive_, [this] { MarkInitialized(); });
+        engine::ConnectOwned(Sdk(), Sdk()->OnSdkInitialized, [this] { MarkInitialized(); });
     ForwardInterstitial();
     ForwardRewarded();
     ForwardBanner();
     ForwardRevenue();
     // The loading scene waits for the SDK before this service exists, so its one initialised
     // event is usually over: without this the service would never count as initialised.
-    if (sdk_->IsInitialized())
+    if (Sdk()->IsInitialized())
         MarkInitialized();
 }
 
@@ -89,27 +88,27 @@ void MAXAdInit::ReloadRewarded() {
 void MAXAdInit::ForwardInterstitial() {
     using platform::AdError;
     using platform::AdInfo;
-    auto& ev = sdk_->Interstitial;
-    sdkSubscriptions_ += ListenWhileAlive(
-        ev.OnAdLoaded, sdkAlive_,
+    auto& ev = Sdk()->Interstitial;
+    sdkSubscriptions_ += engine::ConnectOwned(
+        Sdk(), ev.OnAdLoaded,
         [](const std::string&, const AdInfo&) { AdCallBacks::Interstitial::OnLoaded().Emit(); });
     sdkSubscriptions_ +=
-        ListenWhileAlive(ev.OnAdLoadFailed, sdkAlive_, [this](const std::string&, const AdError&) {
+        engine::ConnectOwned(Sdk(), ev.OnAdLoadFailed, [this](const std::string&, const AdError&) {
             AdCallBacks::Interstitial::OnLoadFailed().Emit();
             ReloadInterstitial();
         });
     sdkSubscriptions_ +=
-        ListenWhileAlive(ev.OnAdDisplayed, sdkAlive_, [this](const std::string&, const AdInfo&) {
+        engine::ConnectOwned(Sdk(), ev.OnAdDisplayed, [this](const std::string&, const AdInfo&) {
             AdCallBacks::Interstitial::OnOpen().Emit();
             ReloadInterstitial();
         });
-    sdkSubscriptions_ += ListenWhileAlive(
-        ev.OnAdDisplayFailed, sdkAlive_, [this](const std::string&, const AdError&, const AdInfo&) {
+    sdkSubscriptions_ += engine::ConnectOwned(
+        Sdk(), ev.OnAdDisplayFailed, [this](const std::string&, const AdError&, const AdInfo&) {
             AdCallBacks::Interstitial::OnOpenFailed().Emit();
             ReloadInterstitial();
         });
     sdkSubscriptions_ +=
-        ListenWhileAlive(ev.OnAdHidden, sdkAlive_, [this](const std::string&, const AdInfo&) {
+        engine::ConnectOwned(Sdk(), ev.OnAdHidden, [this](const std::string&, const AdInfo&) {
             AdCallBacks::Interstitial::OnClosed().Emit();
             ReloadInterstitial();
         });
@@ -119,47 +118,46 @@ void MAXAdInit::ForwardRewarded() {
     using platform::AdError;
     using platform::AdInfo;
     using platform::AdReward;
-    auto& ev = sdk_->Rewarded;
-    sdkSubscriptions_ += ListenWhileAlive(
-        ev.OnAdLoaded, sdkAlive_,
+    auto& ev = Sdk()->Rewarded;
+    sdkSubscriptions_ += engine::ConnectOwned(
+        Sdk(), ev.OnAdLoaded,
         [](const std::string&, const AdInfo&) { AdCallBacks::Rewarded::OnLoaded().Emit(); });
     sdkSubscriptions_ +=
-        ListenWhileAlive(ev.OnAdLoadFailed, sdkAlive_, [this](const std::string&, const AdError&) {
+        engine::ConnectOwned(Sdk(), ev.OnAdLoadFailed, [this](const std::string&, const AdError&) {
             AdCallBacks::Rewarded::OnLoadFailed().Emit();
             ReloadRewarded();
         });
     sdkSubscriptions_ +=
-        ListenWhileAlive(ev.OnAdDisplayed, sdkAlive_, [this](const std::string&, const AdInfo&) {
+        engine::ConnectOwned(Sdk(), ev.OnAdDisplayed, [this](const std::string&, const AdInfo&) {
             AdCallBacks::Rewarded::OnOpen().Emit(_rewardName);
             ReloadRewarded();
         });
-    sdkSubscriptions_ += ListenWhileAlive(
-        ev.OnAdDisplayFailed, sdkAlive_, [this](const std::string&, const AdError&, const AdInfo&) {
+    sdkSubscriptions_ += engine::ConnectOwned(
+        Sdk(), ev.OnAdDisplayFailed, [this](const std::string&, const AdError&, const AdInfo&) {
             AdCallBacks::Rewarded::OnOpenFailed().Emit(_rewardName);
             ReloadRewarded();
         });
-    sdkSubscriptions_ += ListenWhileAlive(
-        ev.OnAdReceivedReward, sdkAlive_,
-        [this](const std::string&, const AdReward&, const AdInfo&) {
+    sdkSubscriptions_ += engine::ConnectOwned(
+        Sdk(), ev.OnAdReceivedReward, [this](const std::string&, const AdReward&, const AdInfo&) {
             AdCallBacks::Rewarded::OnReceivedReward().Emit(_rewardName, _rewardCount);
         });
     sdkSubscriptions_ +=
-        ListenWhileAlive(ev.OnAdHidden, sdkAlive_, [this](const std::string&, const AdInfo&) {
+        engine::ConnectOwned(Sdk(), ev.OnAdHidden, [this](const std::string&, const AdInfo&) {
             AdCallBacks::Rewarded::OnClosed().Emit(_rewardName);
             ReloadRewarded();
         });
 }
 
 void MAXAdInit::ForwardBanner() {
-    auto& ev = sdk_->Banner;
+    auto& ev = Sdk()->Banner;
     sdkSubscriptions_ +=
-        ListenWhileAlive(ev.OnAdLoaded, sdkAlive_, [](const std::string&, const platform::AdInfo&) {
+        engine::ConnectOwned(Sdk(), ev.OnAdLoaded, [](const std::string&, const platform::AdInfo&) {
             AdCallBacks::Banner::OnLoaded().Emit();
         });
-    sdkSubscriptions_ += ListenWhileAlive(ev.OnAdLoadFailed, sdkAlive_,
-                                          [](const std::string&, const platform::AdError&) {
-                                              AdCallBacks::Banner::OnLoadFailed().Emit();
-                                          });
+    sdkSubscriptions_ += engine::ConnectOwned(Sdk(), ev.OnAdLoadFailed,
+                                              [](const std::string&, const platform::AdError&) {
+                                                  AdCallBacks::Banner::OnLoadFailed().Emit();
+                                              });
 }
 
 void MAXAdInit::ForwardRevenue() {
@@ -168,14 +166,14 @@ void MAXAdInit::ForwardRevenue() {
             RaiseRevenue(type, info);
         };
     };
-    sdkSubscriptions_ += ListenWhileAlive(sdk_->Interstitial.OnAdRevenuePaid, sdkAlive_,
-                                          revenue(AdType::Interstitial));
+    sdkSubscriptions_ += engine::ConnectOwned(Sdk(), Sdk()->Interstitial.OnAdRevenuePaid,
+                                              revenue(AdType::Interstitial));
     sdkSubscriptions_ +=
-        ListenWhileAlive(sdk_->Rewarded.OnAdRevenuePaid, sdkAlive_, revenue(AdType::Rewarded));
+        engine::ConnectOwned(Sdk(), Sdk()->Rewarded.OnAdRevenuePaid, revenue(AdType::Rewarded));
     sdkSubscriptions_ +=
-        ListenWhileAlive(sdk_->Banner.OnAdRevenuePaid, sdkAlive_, revenue(AdType::Banner));
+        engine::ConnectOwned(Sdk(), Sdk()->Banner.OnAdRevenuePaid, revenue(AdType::Banner));
     sdkSubscriptions_ +=
-        ListenWhileAlive(sdk_->MRec.OnAdRevenuePaid, sdkAlive_, revenue(AdType::MRec));
+        engine::ConnectOwned(Sdk(), Sdk()->MRec.OnAdRevenuePaid, revenue(AdType::MRec));
 }
 
 void MAXAdInit::RaiseRevenue(AdType type, const platform::AdInfo& info) {

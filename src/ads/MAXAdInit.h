@@ -6,6 +6,7 @@
 #include "ads/AdInitBase.h"
 #include "ads/AdUnitSettings.h"
 #include "analytics/AdType.h"
+#include "engine/Handle.h"
 #include "engine/observable/SubscriptionBag.h"
 
 namespace platform {
@@ -61,8 +62,7 @@ private:
     bool eventSourceRegistered_ = false;
     std::string _rewardName;
     int _rewardCount = 0;
-    platform::AdMediationSdk* sdk_ = nullptr;
-    std::weak_ptr<void> sdkAlive_;
+    engine::Handle<platform::AdMediationSdk> sdk_;
     engine::SubscriptionBag sdkSubscriptions_;
 };
 

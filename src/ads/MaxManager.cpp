@@ -2,16 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ads/ListenWhileAlive.h"
 #include "core/ED.h"
 #include "engine/Engine.h"
+#include "engine/observable/OwnedSignal.h"
 #include "platform/AdMediationSdk.h"
 #include "platform/PlatformServices.h"
 
 namespace qb {
 
 platform::AdMediationSdk* MaxManager::Sdk() const {
-    return sdkAlive_.lock() ? sdk_ : nullptr;
+    return sdk_.Get();
 }
 
 void MaxManager::Start() {
@@ -30,20 +30,19 @@ void MaxManager::OnDestroy() {
 }
 
 void MaxManager::Initialize() {
-    if (sdk_)
+    if (Sdk())
         return;
     if (!platform::PlatformServices::HasCurrent()) {
         ED::LogError("MaxManager: no platform services; ads stay off");
         return;
     }
-    sdk_ = &platform::PlatformServices::Current().Ads();
-    sdkAlive_ = sdk_->Alive();
+    sdk_ = engine::HandleOf(&platform::PlatformServices::Current().Ads());
     sdkSubscriptions_ +=
-        ListenWhileAlive(sdk_->OnSdkInitialized, sdkAlive_, [this] { OnSdkInitialized(); });
-    sdk_->Initialize(sdkKey_);
+        engine::ConnectOwned(Sdk(), Sdk()->OnSdkInitialized, [this] { OnSdkInitialized(); });
+    Sdk()->Initialize(sdkKey_);
     // The loading scene may have started the SDK long before this facade existed; its one
     // initialised event is then gone, so pick the state up directly.
-    if (sdk_->IsInitialized())
+    if (Sdk()->IsInitialized())
         OnSdkInitialized();
 }
 
@@ -54,14 +53,14 @@ void MaxManager::OnSdkInitialized() {
     InitializeInterstitialAds_();
     InitializeRewardedAds_();
     InitializeBannerAds_();
-    platform::AdMediationSdk& sdk = *sdk_;
+    platform::AdMediationSdk& sdk = *Sdk();
     auto revenue = [this](const std::string& id, const platform::AdInfo& info) {
         OnAdRevenuePaidEvent(id, info);
     };
-    sdkSubscriptions_ += ListenWhileAlive(sdk.Interstitial.OnAdRevenuePaid, sdkAlive_, revenue);
-    sdkSubscriptions_ += ListenWhileAlive(sdk.Rewarded.OnAdRevenuePaid, sdkAlive_, revenue);
-    sdkSubscriptions_ += ListenWhileAlive(sdk.Banner.OnAdRevenuePaid, sdkAlive_, revenue);
-    sdkSubscriptions_ += ListenWhileAlive(sdk.MRec.OnAdRevenuePaid, sdkAlive_, revenue);
+    sdkSubscriptions_ += engine::ConnectOwned(Sdk(), sdk.Interstitial.OnAdRevenuePaid, revenue);
+    sdkSubscriptions_ += engine::ConnectOwned(Sdk(), sdk.Rewarded.OnAdRevenuePaid, revenue);
+    sdkSubscriptions_ += engine::ConnectOwned(Sdk(), sdk.Banner.OnAdRevenuePaid, revenue);
+    sdkSubscriptions_ += engine::ConnectOwned(Sdk(), sdk.MRec.OnAdRevenuePaid, revenue);
 }
 
 // ---- interstitial ----
@@ -69,24 +68,24 @@ void MaxManager::OnSdkInitialized() {
 void MaxManager::InitializeInterstitialAds_() {
     if (!HasInterstitial())
         return;
-    platform::FullScreenAdEvents& ev = sdk_->Interstitial;
-    sdkSubscriptions_ += ListenWhileAlive(
-        ev.OnAdLoaded, sdkAlive_, [this](const std::string& id, const platform::AdInfo& info) {
+    platform::FullScreenAdEvents& ev = Sdk()->Interstitial;
+    sdkSubscriptions_ += engine::ConnectOwned(
+        Sdk(), ev.OnAdLoaded, [this](const std::string& id, const platform::AdInfo& info) {
             OnInterstitialLoadedEvent(id, info);
         });
-    sdkSubscriptions_ += ListenWhileAlive(
-        ev.OnAdLoadFailed, sdkAlive_, [this](const std::string& id, const platform::AdError& e) {
+    sdkSubscriptions_ += engine::ConnectOwned(
+        Sdk(), ev.OnAdLoadFailed, [this](const std::string& id, const platform::AdError& e) {
             OnInterstitialFailedEvent(id, e);
         });
-    sdkSubscriptions_ += ListenWhileAlive(
-        ev.OnAdDisplayFailed, sdkAlive_,
+    sdkSubscriptions_ += engine::ConnectOwned(
+        Sdk(), ev.OnAdDisplayFailed,
         [this](const std::string& id, const platform::AdError& e, const platform::AdInfo&) {
             OnInterstitialFailedToDisplayEvent(id, e);
         });
-    sdkSubscriptions_ += ListenWhileAlive(ev.OnAdHidden, sdkAlive_,
-                                          [this](const std::string& id, const platform::AdInfo&) {
-                                              OnInterstitialDismissedEvent(id);
-                                          });
+    sdkSubscriptions_ += engine::ConnectOwned(
+        Sdk(), ev.OnAdHidden, [this](const std::string& id, const platform::AdInfo&) {
+            OnInterstitialDismissedEvent(id);
+        });
     LoadInterstitial_();
 }
 
@@ -142,30 +141,30 @@ bool MaxManager::IsOurRewarded(const std::string& adUnitId) const {
 void MaxManager::InitializeRewardedAds_() {
     if (RewardedAdUnitIds().empty())
         return;
-    platform::FullScreenAdEvents& ev = sdk_->Rewarded;
-    sdkSubscriptions_ += ListenWhileAlive(
-        ev.OnAdLoaded, sdkAlive_,
+    platform::FullScreenAdEvents& ev = Sdk()->Rewarded;
+    sdkSubscriptions_ += engine::ConnectOwned(
+        Sdk(), ev.OnAdLoaded,
         [this](const std::string& id, const platform::AdInfo&) { OnRewardedAdLoadedEvent(id); });
-    sdkSubscriptions_ += ListenWhileAlive(
-        ev.OnAdLoadFailed, sdkAlive_, [this](const std::string& id, const platform::AdError& e) {
+    sdkSubscriptions_ += engine::ConnectOwned(
+        Sdk(), ev.OnAdLoadFailed, [this](const std::string& id, const platform::AdError& e) {
             OnRewardedAdFailedEvent(id, e);
         });
-    sdkSubscriptions_ += ListenWhileAlive(
-        ev.OnAdDisplayFailed, sdkAlive_,
+    sdkSubscriptions_ += engine::ConnectOwned(
+        Sdk(), ev.OnAdDisplayFailed,
         [this](const std::string& id, const platform::AdError& e, const platform::AdInfo&) {
             OnRewardedAdFailedToDisplayEvent(id, e);
         });
-    sdkSubscriptions_ += ListenWhileAlive(
-        ev.OnAdDisplayed, sdkAlive_,
+    sdkSubscriptions_ += engine::ConnectOwned(
+        Sdk(), ev.OnAdDisplayed,
         [this](const std::string& id, const platform::AdInfo&) { OnRewardedAdDisplayedEvent(id); });
-    sdkSubscriptions_ += ListenWhileAlive(
-        ev.OnAdClicked, sdkAlive_,
+    sdkSubscriptions_ += engine::ConnectOwned(
+        Sdk(), ev.OnAdClicked,
         [this](const std::string& id, const platform::AdInfo&) { OnRewardedAdClickedEvent(id); });
-    sdkSubscriptions_ += ListenWhileAlive(
-        ev.OnAdHidden, sdkAlive_,
+    sdkSubscriptions_ += engine::ConnectOwned(
+        Sdk(), ev.OnAdHidden,
         [this](const std::string& id, const platform::AdInfo&) { OnRewardedAdDismissedEvent(id); });
-    sdkSubscriptions_ += ListenWhileAlive(
-        ev.OnAdReceivedReward, sdkAlive_,
+    sdkSubscriptions_ += engine::ConnectOwned(
+        Sdk(), ev.OnAdReceivedReward,
         [this](const std::string& id, const platform::AdReward& reward, const platform::AdInfo&) {
             OnRewardedAdReceivedRewardEvent(id, reward);
         });
@@ -249,10 +248,10 @@ void MaxManager::OnRewardedAdReceivedRewardEvent(const std::string& adUnitId,
 void MaxManager::InitializeBannerAds_() {
     if (!HasBanner())
         return;
-    sdk_->CreateBanner(BannerAdUnitId(), platform::BannerPosition::BottomCenter);
-    sdk_->SetBannerBackgroundColor(BannerAdUnitId(), engine::Color{0, 0, 0, 1});
-    sdkSubscriptions_ += ListenWhileAlive(
-        sdk_->Banner.OnAdLoaded, sdkAlive_,
+    Sdk()->CreateBanner(BannerAdUnitId(), platform::BannerPosition::BottomCenter);
+    Sdk()->SetBannerBackgroundColor(BannerAdUnitId(), engine::Color{0, 0, 0, 1});
+    sdkSubscriptions_ += engine::ConnectOwned(
+        Sdk(), Sdk()->Banner.OnAdLoaded,
         [this](const std::string& id, const platform::AdInfo&) { OnBannerAdLoadedEvent(id); });
     if (bannerWanted_ && IsBannerVisible())
         ShowBannerAd();

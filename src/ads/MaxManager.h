@@ -6,6 +6,7 @@
 
 #include "ads/AdListenerList.h"
 #include "ads/IAdManager.h"
+#include "engine/Handle.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/observable/SubscriptionBag.h"
 #include "platform/AdError.h"
@@ -98,8 +99,7 @@ private:
     platform::AdMediationSdk* Sdk() const;
     bool IsOurRewarded(const std::string& adUnitId) const;
 
-    platform::AdMediationSdk* sdk_ = nullptr;
-    std::weak_ptr<void> sdkAlive_;
+    engine::Handle<platform::AdMediationSdk> sdk_;
 
     AdUnits androidAdUnits;
     AdUnits iOSAdUnits;

@@ -60,7 +60,7 @@ void NoAdSafeAreaController::SetScreenSize(engine::Vec2 size) {
 
 void NoAdSafeAreaController::AddSafeArea(ISafeAreaInset& safeArea) {
     safeArea.SetAdjustForBanner(true);
-    safeAreaList.push_back({engine::ObjectWatch(&safeArea.InsetObject()), &safeArea});
+    safeAreaList.push_back({engine::ObjectHandle(&safeArea.InsetObject()), &safeArea});
     paddingList.push_back(safeArea.PadBottom());
     Adjust(safeArea);
 }

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "core/SingletonComponent.h"
+#include "engine/Handle.h"
 #include "engine/Vec2.h"
 #include "engine/observable/SubscriptionBag.h"
-#include "engine/ui/ObjectWatch.h"
 #include "ui/ISafeAreaInset.h"
 
 namespace qb {
@@ -42,7 +42,7 @@ protected:
 
 private:
     struct Entry {
-        engine::ObjectWatch object;
+        engine::ObjectHandle object;
         ISafeAreaInset* safeArea;
     };
     void Prune();

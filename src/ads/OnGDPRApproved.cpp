@@ -23,7 +23,7 @@ void OnGDPRApproved::Start() {
         return;
     }
     _googleMobileAdsConcent = consent;
-    consentObject_ = engine::ObjectWatch(&consent->Object());
+    consentObject_ = engine::ObjectHandle(&consent->Object());
     closedId_ = consent->OnConcentFormClosed.Connect([this] { ActivateAll(); });
 }
 
@@ -34,7 +34,7 @@ void OnGDPRApproved::OnDestroy() {
 }
 
 void OnGDPRApproved::ActivateAll() {
-    for (const engine::ObjectWatch& watch : objects_)
+    for (const engine::ObjectHandle& watch : objects_)
         if (engine::GameObject* object = watch.Get())
             object->SetActive(true);
 }

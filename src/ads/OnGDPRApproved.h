@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
 #include "engine/Signal.h"
-#include "engine/ui/ObjectWatch.h"
 
 namespace qb {
 
@@ -25,11 +25,11 @@ protected:
 private:
     void ActivateAll();
 
-    std::vector<engine::ObjectWatch> objects_;
+    std::vector<engine::ObjectHandle> objects_;
     GoogleMobileAdsConcent* _googleMobileAdsConcent = nullptr;
     // The requester may go first when everything is torn down; its object is watched so the
     // handler is only removed from a live one.
-    engine::ObjectWatch consentObject_;
+    engine::ObjectHandle consentObject_;
     engine::Signal<>::Id closedId_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "analytics/AttributionLink.h"
 #include "engine/Engine.h"
+#include "engine/Handle.h"
 #include "engine/Log.h"
 #include "platform/PlatformServices.h"
 
@@ -36,11 +37,8 @@ void TenjinManager::ConnectWhenSdkReady() {
     }
     // The SDK announces its initialisation once; the handler stays with the SDK and checks
     // that this component is still there.
-    std::weak_ptr<bool> alive = alive_;
-    sdk.OnSdkInitialized.Connect([alive] {
-        if (!alive.expired())
-            AttributionLink::Connect();
-    });
+    sdk.OnSdkInitialized.Connect(
+        engine::WhileAlive(this, [](TenjinManager&) { AttributionLink::Connect(); }));
 }
 
 }  // namespace qb

@@ -20,7 +20,6 @@ protected:
 private:
     void ConnectWhenSdkReady();
     // Tells a pending SDK callback whether this component still lives.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace qb

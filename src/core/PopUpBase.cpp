@@ -1,6 +1,7 @@
 #include "core/PopUpBase.h"
 
 #include "engine/GameObject.h"
+#include "engine/Handle.h"
 #include "engine/ui/Button.h"
 
 namespace qb {
@@ -44,8 +45,8 @@ void PopUpBase::Awake() {
 
 void PopUpBase::WireCloseButton(engine::Button& button) {
     // The virtual Close, so a popup's own closing steps run; the button may outlive the popup.
-    button.onClick.AddListener([this, life = Life()] {
-        if (!life.expired() && !IsDestroyed())
+    button.onClick.AddListener([this, self = engine::HandleOf(this)] {
+        if (self.Get())
             Close();
     });
 }

@@ -38,7 +38,6 @@ public:
     void AddCloseButton(engine::Button* button);
 
     // Expires when the popup is freed, so holders of a plain pointer can tell.
-    std::weak_ptr<void> Life() const { return life_; }
 
 protected:
     // The popup's first activation: the close buttons are wired, then OnFirstActive runs.
@@ -52,7 +51,6 @@ private:
 
     KeySignal::Id _callback = 0;  // the newest pending one-shot close callback
     bool wired_ = false;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace qb

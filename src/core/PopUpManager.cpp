@@ -45,18 +45,13 @@ void PopUpManager::Register(PopUpBase* popUp, bool quietDuplicates) {
                          &popUp->Object());
         return;
     }
-    _keyValues.emplace(key, Registered{popUp, popUp->Life()});
+    _keyValues.emplace(key, Registered{popUp, engine::HandleOf(popUp)});
     // The manager can be destroyed before a popup it knows (one of another scene); its handlers
     // then do nothing.
-    std::weak_ptr<void> alive = life_;
-    popUp->OnOpen.Connect([this, alive](const std::string& k) {
-        if (!alive.expired())
-            HandleOpen(k);
-    });
-    popUp->OnClose.Connect([this, alive](const std::string& k) {
-        if (!alive.expired())
-            HandleClose(k);
-    });
+    popUp->OnOpen.Connect(engine::WhileAlive(
+        this, [](PopUpManager& manager, const std::string& k) { manager.HandleOpen(k); }));
+    popUp->OnClose.Connect(engine::WhileAlive(
+        this, [](PopUpManager& manager, const std::string& k) { manager.HandleClose(k); }));
 }
 
 PopUpBase* PopUpManager::Lookup(const std::string& key) const {
@@ -64,9 +59,7 @@ PopUpBase* PopUpManager::Lookup(const std::string& key) const {
     if (it == _keyValues.end())
         return nullptr;
     // A popup destroyed with its sub-scene is no longer there to open.
-    if (it->second.life.expired() || it->second.popUp->IsDestroyed())
-        return nullptr;
-    return it->second.popUp;
+    return it->second.handle.Get();
 }
 
 void PopUpManager::Open(const std::string& popUpKey, std::function<void()> callback) {

@@ -10,6 +10,7 @@
 #include "core/PopUpBase.h"
 #include "core/SingletonComponent.h"
 #include "core/TypeName.h"
+#include "engine/Handle.h"
 #include "engine/Signal.h"
 
 namespace qb {
@@ -60,7 +61,7 @@ protected:
 private:
     struct Registered {
         PopUpBase* popUp;
-        std::weak_ptr<void> life;
+        engine::Handle<PopUpBase> handle;
     };
 
     // `quietDuplicates`: a key already present is skipped silently (the scene's own list, where
@@ -75,7 +76,6 @@ private:
     std::vector<std::string> openList;
     std::map<std::string, Registered> _keyValues;
     bool _isInited = false;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace qb

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Handle.h"
 
 namespace qb {
 namespace {
@@ -13,23 +14,20 @@ namespace {
 // gone is left alone.
 class HostCleanup {
 public:
-    HostCleanup(engine::GameObject* host, std::weak_ptr<void> life)
-        : host_(host), life_(std::move(life)) {}
+    explicit HostCleanup(engine::GameObject* host) : host_(host) {}
     ~HostCleanup() {
-        if (!life_.expired() && engine::Engine::HasCurrent())
-            engine::Engine::Current().Destroy(host_);
+        if (engine::GameObject* host = host_.Get(); host && engine::Engine::HasCurrent())
+            engine::Engine::Current().Destroy(host);
     }
     HostCleanup(const HostCleanup&) = delete;
     HostCleanup& operator=(const HostCleanup&) = delete;
 
 private:
-    engine::GameObject* host_;
-    std::weak_ptr<void> life_;
+    engine::ObjectHandle host_;
 };
 
-engine::Routine RunThenCleanUp(engine::Routine routine, engine::GameObject* host,
-                               std::weak_ptr<void> life) {
-    HostCleanup cleanup(host, std::move(life));
+engine::Routine RunThenCleanUp(engine::Routine routine, engine::GameObject* host) {
+    HostCleanup cleanup(host);
     co_await routine;
     co_await engine::Wait::NextFrame();
 }
@@ -70,7 +68,7 @@ engine::RoutineHandle RoutineRunner::RunStatic(engine::Routine routine, const st
 }
 
 engine::RoutineHandle RoutineRunner::RoutineStart(engine::Routine routine) {
-    return StartRoutine(RunThenCleanUp(std::move(routine), &Object(), life_));
+    return StartRoutine(RunThenCleanUp(std::move(routine), &Object()));
 }
 
 }  // namespace qb

@@ -37,8 +37,6 @@ public:
 
 private:
     static RoutineRunner& CreateHost(const std::string& name, bool survivesSceneChanges);
-
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace qb

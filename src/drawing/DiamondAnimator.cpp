@@ -2,6 +2,7 @@
 
 #include "drawing/TotalCoinObserver.h"
 #include "engine/Engine.h"
+#include "engine/Handle.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenPlacement.h"
@@ -77,10 +78,11 @@ void DiamondAnimator::PlayAnimation(int prevCount, int nextCount, int moveNum) {
             .Append(engine::Tweens::DoAnchorPos(
                         coin, engine::ScreenPlacement::AnchoredFor(*coin, target), kFlightSeconds)
                         .SetEase(engine::Ease::OutCubic))
-            .AppendCallback([this, alive = alive_, i, prevCount, nextCount, moveNum, viewNum] {
-                if (*alive)
-                    Arrive(static_cast<std::size_t>(i), prevCount, nextCount, moveNum, viewNum);
-            });
+            .AppendCallback(
+                [this, self = engine::HandleOf(this), i, prevCount, nextCount, moveNum, viewNum] {
+                    if (self.Get())
+                        Arrive(static_cast<std::size_t>(i), prevCount, nextCount, moveNum, viewNum);
+                });
     }
 }
 

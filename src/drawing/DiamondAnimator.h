@@ -42,7 +42,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override { *alive_ = false; }
 
 private:
     engine::GameObject* DiamondAt(std::size_t i);
@@ -50,7 +49,6 @@ private:
 
     engine::Subject<engine::Unit> _animEndSbj;
     // Callbacks of flights still under way check it: the scene may end before they land.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace qb

@@ -6,6 +6,7 @@
 #include "drawing/StageRemoteValues.h"
 #include "drawing/StreamingAssets.h"
 #include "engine/Engine.h"
+#include "engine/Handle.h"
 #include "engine/Log.h"
 #include "platform/GifDecoder.h"
 #include "platform/HttpFetch.h"
@@ -18,9 +19,8 @@ void GifLoader::Start() {
 }
 
 void GifLoader::OnDestroy() {
-    *alive_ = false;
     if (worker_.joinable())
-        worker_.join();  // its result is dropped: `alive_` is false
+        worker_.join();  // its result is dropped: the loader is gone by then
     Clear();
 }
 
@@ -39,12 +39,15 @@ void GifLoader::SetGifFromUrl(const std::string& url) {
         if (worker_.joinable())
             worker_.join();
         auto& main = engine::Engine::Current().MainThread();
-        worker_ = std::jthread([this, url, alive = alive_, &main] {
+        // The worker touches nothing of the loader: the result goes back to the main thread,
+        // where the handle tells whether the loader is still there to take it.
+        worker_ = std::jthread([url, self = engine::HandleOf(this), &main] {
             platform::HttpResult r = platform::HttpGet(url);
-            main.Post([this, alive, r = std::move(r)] {
-                if (*alive)
-                    OnFetched(r.ok, r.body,
-                              r.error.empty() ? "status " + std::to_string(r.status) : r.error);
+            main.Post([self, r = std::move(r)] {
+                if (GifLoader* loader = self.Get())
+                    loader->OnFetched(
+                        r.ok, r.body,
+                        r.error.empty() ? "status " + std::to_string(r.status) : r.error);
             });
         });
         return;

@@ -43,7 +43,6 @@ private:
     void OnFetched(bool ok, const std::string& bytes, const std::string& error);
 
     std::string url_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::jthread worker_;
 };
 

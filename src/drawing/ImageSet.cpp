@@ -4,6 +4,7 @@
 #include "drawing/StageRemoteValues.h"
 #include "engine/Engine.h"
 #include "engine/fx/LineRenderer.h"
+#include "engine/observable/OwnedSignal.h"
 #include "engine/ui/Image.h"
 
 namespace qb {
@@ -14,19 +15,16 @@ void ImageSet::SetActive(engine::GameObject* object, bool active) {
 }
 
 void ImageSet::Awake() {
-    fetchSource_ = RemoteConfigDataStoreBase::Instance();
-    if (fetchSource_)
-        fetchConnection_ = fetchSource_->OnFetched.Connect([this] {
+    // The store is long-lived, but a test may have destroyed it first.
+    if (RemoteConfigDataStoreBase* source = RemoteConfigDataStoreBase::Instance())
+        fetchSubscription_ = engine::ConnectOwned(source, source->OnFetched, [this] {
             engine::Engine::Current().Routines().NextFrame([this] { OnRemoteFetched(); },
                                                            &Object());
         });
 }
 
 void ImageSet::OnDestroy() {
-    // The store is long-lived, but a test may have destroyed it first.
-    if (fetchSource_ && RemoteConfigDataStoreBase::Instance() == fetchSource_)
-        fetchSource_->OnFetched.Disconnect(fetchConnection_);
-    fetchSource_ = nullptr;
+    fetchSubscription_.Dispose();
 }
 
 void ImageSet::OnRemoteFetched() {

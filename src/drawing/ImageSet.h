@@ -6,6 +6,7 @@
 #include "drawing/PathGenerator.h"
 #include "drawing/RangeFloat.h"
 #include "engine/Component.h"
+#include "engine/observable/Subscription.h"
 
 namespace engine {
 class GameObject;
@@ -78,8 +79,7 @@ private:
     bool _isCleared = false;
     std::string title_;
     ImageSetModel current_;
-    RemoteConfigDataStoreBase* fetchSource_ = nullptr;
-    std::uint64_t fetchConnection_ = 0;
+    engine::Subscription fetchSubscription_;
 };
 
 }  // namespace qb

@@ -20,6 +20,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/fx/ParticleBurst.h"
+#include "engine/observable/OwnedSignal.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScreenPlacement.h"
 #include "engine/ui/Text.h"
@@ -34,9 +35,6 @@ engine::Signal<>& StageManager::OnComplete() {
 void StageManager::SingletonAwake() {}
 
 void StageManager::OnDestroy() {
-    if (remoteSource_ && RemoteConfigDataStoreBase::Instance() == remoteSource_)
-        remoteSource_->OnFetched.Disconnect(remoteConnection_);
-    remoteSource_ = nullptr;
     subscriptions_.Clear();
     animEnd_.Dispose();
 }
@@ -87,9 +85,10 @@ void StageManager::Init(std::vector<ImageSetModel> models, ImageSet* targetImage
 }
 
 void StageManager::ListenToRemoteValues() {
-    remoteSource_ = RemoteConfigDataStoreBase::Instance();
-    if (remoteSource_ && !remoteSource_->IsAlreadyFetched())
-        remoteConnection_ = remoteSource_->OnFetched.Connect([this] { OnRemoteValues(); });
+    RemoteConfigDataStoreBase* source = RemoteConfigDataStoreBase::Instance();
+    if (source && !source->IsAlreadyFetched())
+        subscriptions_ +=
+            engine::ConnectOwned(source, source->OnFetched, [this] { OnRemoteValues(); });
 }
 
 void StageManager::OnRemoteValues() {
@@ -117,7 +116,8 @@ void StageManager::WireButtons() {
         _btnNextAds->onClick.AddListener([this] {
             // The bonus is paid whatever the ad's outcome.
             if (RewardIntegrator* ads = RewardIntegrator::Instance())
-                ads->ShowReward([this](bool) { NextStage(true); });
+                ads->ShowReward(engine::WhileAlive(
+                    this, [](StageManager& stage, bool) { stage.NextStage(true); }));
             else
                 NextStage(true);
         });
@@ -369,7 +369,9 @@ void StageManager::ShowInterstitialIfNeed() {
         return;
     }
     if (RewardIntegrator* ads = RewardIntegrator::Instance())
-        ads->ShowInterstitial([this] { InitNext(); }, _currentLevel - 1);
+        ads->ShowInterstitial(
+            engine::WhileAlive(this, [](StageManager& stage) { stage.InitNext(); }),
+            _currentLevel - 1);
     else
         InitNext();
 }
@@ -391,7 +393,8 @@ void StageManager::OnHint() {
     }
     // The hint is given whatever the ad's outcome.
     if (RewardIntegrator* ads = RewardIntegrator::Instance())
-        ads->ShowReward([this](bool) { ShowHintAnswer(); });
+        ads->ShowReward(
+            engine::WhileAlive(this, [](StageManager& stage, bool) { stage.ShowHintAnswer(); }));
     else
         ShowHintAnswer();
 }

@@ -130,8 +130,6 @@ private:
     bool inited_ = false;
     bool buttonsWired_ = false;
     bool hintUsed_ = false;
-    class RemoteConfigDataStoreBase* remoteSource_ = nullptr;
-    std::uint64_t remoteConnection_ = 0;
     AcceptanceRule::Verdict lastVerdict_ = AcceptanceRule::Verdict::Accepted;
 };
 

@@ -13,6 +13,10 @@ bool Component::IsActiveAndEnabled() const {
     return enabled_ && !destroyed_ && object_->ActiveInHierarchy();
 }
 
+bool Component::IsGone() const {
+    return destroyed_ || !object_ || object_->IsDestroyed();
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/RoutineScheduler.h"
+#include "engine/Trackable.h"
 
 namespace engine {
 
@@ -14,9 +15,9 @@ class RenderContext;
 // time it becomes active and enabled), Start (once, before its first Update), Update (every
 // frame while active and enabled), OnDisable, OnDestroy (at the end of the frame in which the
 // object or component was destroyed). Application events reach every awoken, live component.
-class Component {
+class Component : public Trackable {
 public:
-    virtual ~Component() = default;
+    ~Component() override = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
@@ -27,6 +28,8 @@ public:
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
     bool IsDestroyed() const { return destroyed_; }
+    // Gone for handles as soon as it, or its object, is marked for destruction.
+    bool IsGone() const override;
 
     // Starts a routine owned by this component's object.
     RoutineHandle StartRoutine(Routine routine);

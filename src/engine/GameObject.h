@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Layers.h"
 #include "engine/RectTransform.h"
+#include "engine/Trackable.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ class Scene;
 // A node of the scene graph: a name, a layer, an active flag, a rect transform, components and
 // children. Objects are created through Engine::CreateObject or CreateChild and destroyed through
 // Engine::Destroy (deferred to the end of the frame).
-class GameObject {
+class GameObject : public Trackable {
 public:
     GameObject(Engine& engine, Scene* scene, std::string name);
     ~GameObject();
@@ -60,6 +61,7 @@ public:
     void SetActive(bool active);
 
     bool IsDestroyed() const { return destroyed_; }
+    bool IsGone() const override { return destroyed_; }
     Scene* GetScene() const { return scene_; }
     Engine& GetEngine() const { return engine_; }
 

@@ -56,7 +56,6 @@ AdMediationSdk::AdMediationSdk(AdSdkOptions options)
       consent_(options.consent) {}
 
 AdMediationSdk::~AdMediationSdk() {
-    alive_.reset();
     pendingInit_.Cancel();
     for (auto& [key, unit] : units_)
         unit.pending.Cancel();
@@ -79,20 +78,19 @@ bool AdMediationSdk::SameEngine() const {
 
 void AdMediationSdk::Post(std::function<void()> work) {
     engine_ = &engine::Engine::Current();
-    std::weak_ptr<int> alive = alive_;
-    engine_->MainThread().Post([alive, work = std::move(work)] {
-        if (alive.lock())
+    engine_->MainThread().Post([self = engine::HandleOf(this), work = std::move(work)] {
+        if (self.Get())
             work();
     });
 }
 
 engine::RoutineHandle AdMediationSdk::After(float seconds, std::function<void()> work) {
     engine_ = &engine::Engine::Current();
-    std::weak_ptr<int> alive = alive_;
-    return engine_->Routines().After(seconds, [alive, work = std::move(work)] {
-        if (alive.lock())
-            work();
-    });
+    return engine_->Routines().After(seconds,
+                                     [self = engine::HandleOf(this), work = std::move(work)] {
+                                         if (self.Get())
+                                             work();
+                                     });
 }
 
 void AdMediationSdk::Initialize(const std::string& sdkKey) {
@@ -241,13 +239,11 @@ void AdMediationSdk::Show(AdFormat format, const std::string& adUnitId,
     engine_ = &engine;
     // The ad takes over the screen: the game is in the background until it closes.
     engine.SendApplicationPause(true);
-    std::weak_ptr<int> alive = alive_;
-    AdPlaceholder* view = AdPlaceholder::Create(engine, rewarded, options_.showSeconds,
-                                                [this, alive](bool watchedToEnd) {
-                                                    if (alive.lock())
-                                                        FinishShow(watchedToEnd);
-                                                });
-    showing_->view = engine::ObjectWatch(&view->Object());
+    AdPlaceholder* view = AdPlaceholder::Create(
+        engine, rewarded, options_.showSeconds,
+        engine::WhileAlive(
+            this, [](AdMediationSdk& sdk, bool watchedToEnd) { sdk.FinishShow(watchedToEnd); }));
+    showing_->view = engine::ObjectHandle(&view->Object());
 
     FullScreenAdEvents& events = EventsOf(format);
     Post([&events, adUnitId, info] {
@@ -358,7 +354,7 @@ void AdMediationSdk::DrawBanner(BannerUnit& banner) {
     engine::Engine& engine = engine::Engine::Current();
     engine_ = &engine;
     AdBannerView* view = AdBannerView::Create(engine, banner.background, banner.loaded);
-    banner.view = engine::ObjectWatch(&view->Object());
+    banner.view = engine::ObjectHandle(&view->Object());
 }
 
 void AdMediationSdk::ShowBanner(const std::string& adUnitId) {

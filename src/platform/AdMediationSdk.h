@@ -9,9 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Color.h"
+#include "engine/Handle.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Signal.h"
-#include "engine/ui/ObjectWatch.h"
 #include "platform/AdFormat.h"
 #include "platform/AdInfo.h"
 #include "platform/AdSdkOptions.h"
@@ -45,7 +45,7 @@ class AdBannerView;
 //
 // The stand-in also carries the second ad SDK (immersive display ads) and the consent SDK,
 // which the game reaches alongside it.
-class AdMediationSdk {
+class AdMediationSdk : public engine::Trackable {
 public:
     explicit AdMediationSdk(AdSdkOptions options = {});
     ~AdMediationSdk();
@@ -105,7 +105,6 @@ public:
 
     // Expires when this SDK is destroyed; subscribers that may outlive it check it before they
     // disconnect.
-    std::weak_ptr<void> Alive() const { return alive_; }
 
     ImmersiveAdSdk& Immersive() { return immersive_; }
     ConsentSdk& Consent() { return consent_; }
@@ -122,7 +121,7 @@ private:
         std::string adUnitId;
         AdInfo info;
         bool skipReward = false;
-        engine::ObjectWatch view;
+        engine::ObjectHandle view;
     };
     struct BannerUnit {
         bool created = false;
@@ -131,7 +130,7 @@ private:
         engine::Color background = engine::Color::Black();
         AdInfo info;
         engine::RoutineHandle cycle;
-        engine::ObjectWatch view;
+        engine::ObjectHandle view;
     };
     using UnitKey = std::pair<AdFormat, std::string>;
 
@@ -153,7 +152,6 @@ private:
     bool SameEngine() const;
 
     AdSdkOptions options_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     engine::Engine* engine_ = nullptr;  // the engine the views were made in
     bool started_ = false;
     bool initialized_ = false;

@@ -12,11 +12,11 @@ bool ConsentSdk::CanRequestAds() const {
 }
 
 void ConsentSdk::Post(std::function<void()> work) {
-    std::weak_ptr<int> alive = alive_;
-    engine::Engine::Current().MainThread().Post([alive, work = std::move(work)] {
-        if (alive.lock())
-            work();
-    });
+    engine::Engine::Current().MainThread().Post(
+        [self = engine::HandleOf(this), work = std::move(work)] {
+            if (self.Get())
+                work();
+        });
 }
 
 void ConsentSdk::RequestConsentInfoUpdate(Completion onDone) {

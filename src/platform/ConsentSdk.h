@@ -8,13 +8,15 @@
 #include "platform/AdSdkOptions.h"
 #include "platform/ConsentStatus.h"
 
+#include "engine/Handle.h"
+
 namespace platform {
 
 // Stand-in for the consent SDK: an information update that tells whether a consent form is
 // required, and a form that, when required, is "shown" and answered at once. Answers arrive on
 // the main thread during the next frame; a failure is reported as an error text, never as
 // success. The `consent` option of `--ads` decides what the update answers.
-class ConsentSdk {
+class ConsentSdk : public engine::Trackable {
 public:
     // nullopt: success; otherwise the error message.
     using Completion = std::function<void(const std::optional<std::string>& error)>;
@@ -36,7 +38,6 @@ private:
     AdSdkOptions::Consent behaviour_;
     ConsentStatus status_ = ConsentStatus::Unknown;
     int formsShown_ = 0;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace platform

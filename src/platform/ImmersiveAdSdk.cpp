@@ -30,11 +30,8 @@ void ImmersiveAdSdk::LoadDisplayAd() {
     }
     if (pending_.IsRunning())
         return;
-    std::weak_ptr<int> alive = alive_;
-    pending_ = engine::Engine::Current().Routines().After(latencySeconds_, [this, alive] {
-        if (alive.lock())
-            FinishLoad();
-    });
+    pending_ = engine::Engine::Current().Routines().After(
+        latencySeconds_, engine::WhileAlive(this, [](ImmersiveAdSdk& sdk) { sdk.FinishLoad(); }));
 }
 
 void ImmersiveAdSdk::FinishLoad() {
@@ -44,12 +41,9 @@ void ImmersiveAdSdk::FinishLoad() {
     }
     ++loaded_;
     OnDisplayAdLoaded.Emit(ImmersiveDisplayAd{loaded_, "Placeholder"});
-    std::weak_ptr<int> alive = alive_;
-    impression_ =
-        engine::Engine::Current().Routines().After(kImpressionDelaySeconds, [this, alive] {
-            if (alive.lock())
-                OnAdImpression.Emit();
-        });
+    impression_ = engine::Engine::Current().Routines().After(
+        kImpressionDelaySeconds,
+        engine::WhileAlive(this, [](ImmersiveAdSdk& sdk) { sdk.OnAdImpression.Emit(); }));
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Handle.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Signal.h"
 #include "platform/ImmersiveDisplayAd.h"
@@ -14,7 +15,7 @@ namespace platform {
 // once it has a request configuration: after the load latency a display ad loads (or fails
 // when there is no fill), and an impression follows a moment later. Events arrive on the main
 // thread (engine routines).
-class ImmersiveAdSdk {
+class ImmersiveAdSdk : public engine::Trackable {
 public:
     static constexpr float kImpressionDelaySeconds = 1.0f;
 
@@ -49,7 +50,6 @@ private:
     ImmersiveRequestConfiguration configuration_;
     engine::RoutineHandle pending_;
     engine::RoutineHandle impression_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace platform

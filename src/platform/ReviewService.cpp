@@ -29,8 +29,8 @@ void ReviewService::Later(float seconds, std::function<void()> work) {
         return;
     }
     engine::Engine::Current().Routines().After(
-        seconds, [life = std::weak_ptr<int>(life_), work = std::move(work)] {
-            if (!life.expired())
+        seconds, [self = engine::HandleOf(this), work = std::move(work)] {
+            if (self.Get())
                 work();
         });
 }

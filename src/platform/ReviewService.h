@@ -8,6 +8,8 @@
 
 #include "engine/Signal.h"
 
+#include "engine/Handle.h"
+
 namespace platform {
 
 // Stand-in for the app store's in-app review service. A client asks for a review flow and, with
@@ -16,7 +18,7 @@ namespace platform {
 // game never learns whether the player rated, exactly as on a phone.
 //
 // Each step can be told to fail, so the game's failure path can be exercised.
-class ReviewService {
+class ReviewService : public engine::Trackable {
 public:
     // What a successful request hands back; only the service that issued it can launch it.
     struct ReviewInfo {
@@ -66,7 +68,6 @@ private:
     std::uint64_t lastToken_ = 0;
     std::uint64_t issuedToken_ = 0;  // the newest request's token; only it can be launched
     // Pending completions hold a weak reference, so a destroyed service calls nobody back.
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace platform

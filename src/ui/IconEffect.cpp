@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/Handle.h"
 #include "engine/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -131,8 +132,8 @@ void IconEffect::Launch(const std::shared_ptr<Run>& run, int index) {
         .Append(engine::Tweens::DoAnchorPos(icon, burst, exTime).SetEase(engine::Ease::OutSine))
         .Append(engine::Tweens::DoAnchorPosX(icon, end.x, flyTime).SetEase(engine::Ease::InBack))
         .Join(engine::Tweens::DoAnchorPosY(icon, end.y, flyTime).SetEase(engine::Ease::OutSine))
-        .AppendCallback([this, alive = alive_, run, index, icon] {
-            if (*alive)
+        .AppendCallback([this, self = engine::HandleOf(this), run, index, icon] {
+            if (self.Get())
                 Land(run, index, icon);
         })
         .SetTarget(icon);

@@ -58,8 +58,6 @@ public:
     int IconsInFlight() const { return inFlight_; }
 
 protected:
-    void OnDestroy() override { *alive_ = false; }
-
 private:
     struct Run;
 
@@ -76,7 +74,6 @@ private:
 
     int inFlight_ = 0;
     // Flights still under way check it: the screen may go before they land.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace qb

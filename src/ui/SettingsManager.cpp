@@ -5,6 +5,7 @@
 #include "core/prefs/SoundActive.h"
 #include "core/prefs/VibrationActive.h"
 #include "engine/Engine.h"
+#include "engine/Handle.h"
 #include "engine/Log.h"
 #include "platform/PlatformServices.h"
 #include "ui/MusicLevels.h"
@@ -32,8 +33,8 @@ void SettingsManager::Start() {
     ToggleMobileUI* vibration = settingsPanel_->VibrationToggle();
     sound->SetValue(on);
     vibration->SetValue(VibrationActive::Value());
-    sound->OnValueChanged.Connect([this, alive = alive_](bool value) {
-        if (!*alive)
+    sound->OnValueChanged.Connect([this, self = engine::HandleOf(this)](bool value) {
+        if (!self.Get())
             return;
         if (awaitingDefault_) {
             // The player chose before the remote default came: the choice is the default.
@@ -74,7 +75,6 @@ bool SettingsManager::RemoteStillComing() const {
 }
 
 void SettingsManager::OnDestroy() {
-    *alive_ = false;
     // The music this manager owned leaves with it; the merge player's level stays.
     MusicLevels::Set(MusicLevels::kSettings, 0.0f);
 }

@@ -50,7 +50,6 @@ private:
     float waited_ = 0.0f;
     // The toggles may outlive this manager by a frame (deferred destruction); their handlers
     // check this flag.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace qb

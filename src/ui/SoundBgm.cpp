@@ -2,6 +2,7 @@
 
 #include "core/Models.h"
 #include "engine/Engine.h"
+#include "engine/Handle.h"
 #include "engine/Log.h"
 #include "ui/ModelSoundActive.h"
 #include "ui/MusicLevels.h"
@@ -24,15 +25,14 @@ void SoundBgm::Connect() {
     auto& model = Models::GetModel<ModelSoundActive>();
     // The model may outlive this player (or go first, with its scene): the handler checks a flag
     // this player clears when it goes, instead of reaching back into a registry at teardown.
-    model.OnValueChanged.Connect([this, alive = alive_](SoundState s) {
-        if (*alive)
+    model.OnValueChanged.Connect([this, self = engine::HandleOf(this)](SoundState s) {
+        if (self.Get())
             SetState(s);
     });
     SetState(model.ActiveState());
 }
 
 void SoundBgm::OnDestroy() {
-    *alive_ = false;
     if (IsInstance())
         MusicLevels::Set(MusicLevels::kSoundBgm, 0.0f);
 }

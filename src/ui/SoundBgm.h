@@ -47,7 +47,6 @@ private:
     bool started_ = false;  // played at least once
     SoundState followed_ = SoundState::NotSelected;
     const Models* registry_ = nullptr;  // the registry whose model is followed; compared only
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace qb

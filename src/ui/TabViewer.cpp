@@ -25,7 +25,7 @@ void TabViewer::Start() {
     _width = EnclosingWidth();
     _toggleGroup->SetWidth(_width);
     _startX = isPosZero ? 0.0f : _tabComponentGroup->Transform().anchoredPosition.x;
-    group_ = engine::ObjectWatch(&_toggleGroup->Object());
+    group_ = engine::ObjectHandle(&_toggleGroup->Object());
     moveListener_ = _toggleGroup->OnMove.Connect([this](int idx) { Move(idx); });
     _toggleGroup->Init();
 }

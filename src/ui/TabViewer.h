@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
 #include "engine/Vec2.h"
 #include "engine/tween/TweenHandle.h"
-#include "engine/ui/ObjectWatch.h"
 
 namespace engine {
 class GameObject;
@@ -48,7 +48,7 @@ private:
     // The page the running slide hides when it ends; -1 when none is pending.
     int pendingHide_ = -1;
     engine::TweenHandle slide_;
-    engine::ObjectWatch group_;
+    engine::ObjectHandle group_;
     std::uint64_t moveListener_ = 0;
 };
 

@@ -17,7 +17,7 @@ void ToggleGroupChildUI::Start() {
     if (!_btn)
         return;
     // The button is usually this tab's own child, but it may be destroyed first.
-    button_ = engine::ObjectWatch(&_btn->Object());
+    button_ = engine::ObjectHandle(&_btn->Object());
     clickListener_ = _btn->onClick.AddListener([this] { OnTap.Emit(); });
 }
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
 #include "engine/Signal.h"
-#include "engine/ui/ObjectWatch.h"
 
 namespace engine {
 class Button;
@@ -31,7 +31,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::ObjectWatch button_;
+    engine::ObjectHandle button_;
     std::uint64_t clickListener_ = 0;
 };
 

@@ -42,7 +42,7 @@ void ToggleGroupUI::Init() {
         const int index = static_cast<int>(i);
         toggle->SetState(index == _activeIndex);
         Tap tap;
-        tap.object = engine::ObjectWatch(&toggle->Object());
+        tap.object = engine::ObjectHandle(&toggle->Object());
         tap.toggle = toggle;
         tap.id = toggle->OnTap.Connect([this, index] { OnTap(index); });
         taps_.push_back(std::move(tap));

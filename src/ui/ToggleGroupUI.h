@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
 #include "engine/Signal.h"
-#include "engine/ui/ObjectWatch.h"
 
 namespace engine {
 class GameObject;
@@ -45,7 +45,7 @@ private:
     // The routed taps, so Init() and teardown can undo them; a tab is reached only while its
     // object lives (a tab destroyed on its own takes its signal with it).
     struct Tap {
-        engine::ObjectWatch object;
+        engine::ObjectHandle object;
         ToggleGroupChildUI* toggle = nullptr;
         std::uint64_t id = 0;
     };

@@ -11,7 +11,7 @@
 #include "app/driver/DriverError.h"
 #include "drawing/TotalCoinObserver.h"
 #include "engine/Engine.h"
-#include "engine/ui/ObjectWatch.h"
+#include "engine/Handle.h"
 #include "engine/ui/Text.h"
 #include "ui/IconEffect.h"
 #include "ui/IconEffectManager.h"
@@ -89,9 +89,9 @@ json IconEffectCommand::Run(const json& command) {
     effect->onValueChangeDouble.DisconnectAll();
     effect->onComplete.DisconnectAll();
     // The screen may be rebuilt before the last icon lands.
-    auto label = std::make_shared<engine::ObjectWatch>(&counter.text->Object());
+    auto label = engine::ObjectHandle(&counter.text->Object());
     auto show = [label](int value) {
-        if (engine::GameObject* o = label->Get())
+        if (engine::GameObject* o = label.Get())
             if (auto* text = o->GetComponent<engine::Text>())
                 text->text = std::to_string(value);
     };

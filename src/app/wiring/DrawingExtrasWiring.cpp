@@ -29,10 +29,10 @@
 #include "drawing/extras/StageListPanel.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Handle.h"
 #include "engine/Log.h"
 #include "engine/fx/LineRenderer.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ObjectWatch.h"
 #include "platform/ReviewService.h"
 #include "platform/UrlOpener.h"
 #include "ui/SettingsUi.h"
@@ -43,7 +43,7 @@ namespace {
 
 // The parts the hooks reach, alive as long as the extras' holder object.
 struct Parts {
-    std::shared_ptr<engine::ObjectWatch> alive;
+    engine::ObjectHandle alive;
     qb::SkinImageSetter* skins = nullptr;
     qb::SkinGetPanel* skinPanel = nullptr;
     qb::RatingPanel* rating = nullptr;
@@ -51,11 +51,11 @@ struct Parts {
     qb::MiniGameLoader* miniGames = nullptr;
     qb::PenInkChanger* inks = nullptr;
     qb::RoomManager* room = nullptr;
-    std::shared_ptr<engine::ObjectWatch> pageTurnAlive;
+    engine::ObjectHandle pageTurnAlive;
     qb::PageTurnOverlay* pageTurn = nullptr;
 
-    bool Alive() const { return alive && alive->Get(); }
-    bool PageTurnAlive() const { return pageTurnAlive && pageTurnAlive->Get(); }
+    bool Alive() const { return alive.Get() != nullptr; }
+    bool PageTurnAlive() const { return pageTurnAlive.Get() != nullptr; }
 };
 
 // The slots the stage screen keeps; a missing one falls back to the screen (logged).
@@ -72,7 +72,7 @@ Parts BuildParts(const qb::StageSlots& slots) {
     engine::GameObject* panels = SlotOr(slots.panels, screen, "panel");
     engine::GameObject* holder = screen->CreateChild(DrawingExtrasWiring::kHolderName);
     holder->Transform().Stretch();
-    parts.alive = std::make_shared<engine::ObjectWatch>(holder);
+    parts.alive = engine::ObjectHandle(holder);
     parts.skins = holder->AddComponent<qb::SkinImageSetter>(qb::PenSkinCatalog::Skins());
     holder->CreateChild("MiniStory")->AddComponent<qb::MiniStory>();
     parts.miniGames = holder->CreateChild("MiniGameLoader")->AddComponent<qb::MiniGameLoader>();
@@ -92,7 +92,7 @@ Parts BuildParts(const qb::StageSlots& slots) {
     qb::StageFlip* flip = qb::PageTurnOverlay::Build(screen->GetEngine());
     parts.pageTurn = flip->Object().GetComponentInParent<qb::PageTurnOverlay>();
     if (parts.pageTurn)
-        parts.pageTurnAlive = std::make_shared<engine::ObjectWatch>(&parts.pageTurn->Object());
+        parts.pageTurnAlive = engine::ObjectHandle(&parts.pageTurn->Object());
     return parts;
 }
 
@@ -100,12 +100,13 @@ Parts BuildParts(const qb::StageSlots& slots) {
 void FollowReachedLevel(qb::PenInkChanger* inks) {
     inks->ShowIfNeed(qb::ClearedStageLevel::Value() + 1);
     auto id = std::make_shared<engine::Signal<>::Id>(0);
-    *id = qb::StageManager::OnComplete().Connect([inks, life = inks->Life(), id] {
-        if (life.expired()) {
+    *id = qb::StageManager::OnComplete().Connect([handle = engine::HandleOf(inks), id] {
+        qb::PenInkChanger* live = handle.Get();
+        if (!live) {
             qb::StageManager::OnComplete().Disconnect(*id);
             return;
         }
-        inks->ShowIfNeed(qb::ClearedStageLevel::Value() + 1);
+        live->ShowIfNeed(qb::ClearedStageLevel::Value() + 1);
     });
 }
 
@@ -206,7 +207,7 @@ qb::StageExtras DrawingExtrasWiring::Build(const qb::StageSlots& slots) {
     // The LineDrawer comes with the stage content, after the screen.
     if (!HookLineDrawer(parts))
         slots.screen->GetEngine().Routines().EveryFrameUntil(
-            [parts] { return HookLineDrawer(parts); }, parts.alive->Get());
+            [parts] { return HookLineDrawer(parts); }, parts.alive.Get());
     AddSettings(slots);
     return FillHooks({}, parts);
 }

@@ -3,6 +3,7 @@
 #include "analytics/FirebaseEventSender.h"
 #include "drawing/extras/CollectionGenre.h"
 #include "drawing/extras/SkinImageSetter.h"
+#include "engine/Handle.h"
 #include "engine/Log.h"
 
 namespace qb {
@@ -28,8 +29,8 @@ void CollectionManager::InitIfNeed() {
 }
 
 void CollectionManager::UnlockWithAd(int skinId) {
-    RewardedAd::Show(rewardedAd_, [this, skinId, life = std::weak_ptr<int>(life_)](bool success) {
-        if (life.expired() || !success || !_skinImageSetter)
+    RewardedAd::Show(rewardedAd_, [this, skinId, self = engine::HandleOf(this)](bool success) {
+        if (!self.Get() || !success || !_skinImageSetter)
             return;
         _skinImageSetter->Unlock(skinId);
         _skinImageSetter->Select(skinId);

@@ -28,7 +28,6 @@ private:
 
     RewardedAd::Request rewardedAd_;
     engine::SubscriptionBag subscriptions_;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
     bool inited_ = false;
 };
 

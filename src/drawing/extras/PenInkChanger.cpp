@@ -4,6 +4,7 @@
 
 #include "config/RemoteConfigDataStore.h"
 #include "engine/GameObject.h"
+#include "engine/Handle.h"
 #include "engine/Log.h"
 #include "engine/fx/LineRenderer.h"
 #include "engine/ui/Toggle.h"
@@ -29,8 +30,8 @@ void PenInkChanger::Awake() {
     ShowToggles();
     ApplyToLine();
     if (RemoteConfigDataStoreBase* store = RemoteConfigDataStoreBase::Instance())
-        fetchedId_ = store->OnFetched.Connect([this, life = std::weak_ptr<int>(life_)] {
-            if (!life.expired() && asked_)
+        fetchedId_ = store->OnFetched.Connect([this, self = engine::HandleOf(this)] {
+            if (self.Get() && asked_)
                 ShowIfNeed(lastLevel_);
         });
     Object().SetActive(false);  // hidden until the player reaches the first-show level
@@ -79,8 +80,8 @@ void PenInkChanger::WireToggles() {
         engine::Toggle* toggle = _inkSelects[i].Toggle;
         if (!toggle)
             continue;
-        toggle->onValueChanged.AddListener([this, i, life = std::weak_ptr<int>(life_)](bool on) {
-            if (!life.expired() && on)
+        toggle->onValueChanged.AddListener([this, i, self = engine::HandleOf(this)](bool on) {
+            if (self.Get() && on)
                 Choose(i);
         });
     }
@@ -125,8 +126,8 @@ void PenInkChanger::Choose(std::size_t index) {
     }
     // The toggle already flipped on the tap; the old ink stays until the reward arrives.
     ShowToggles();
-    RewardedAd::Show(rewardedAd_, [this, index, life = std::weak_ptr<int>(life_)](bool success) {
-        if (life.expired() || !success)
+    RewardedAd::Show(rewardedAd_, [this, index, self = engine::HandleOf(this)](bool success) {
+        if (!self.Get() || !success)
             return;
         Unlock(index);
         Select(index);

@@ -45,7 +45,6 @@ public:
     void SetRewardedAd(RewardedAd::Request request) { rewardedAd_ = std::move(request); }
 
     // Expires with the selector, for holders of a plain pointer.
-    std::weak_ptr<int> Life() const { return life_; }
     const std::vector<InkData>& Records() const { return _unlockStates; }
     const std::vector<InkViewData>& Inks() const { return _inkSelects; }
 
@@ -68,7 +67,6 @@ private:
     int lastLevel_ = 0;
     bool asked_ = false;  // ShowIfNeed ran once, so a fresh remote value may show the selector
     engine::Signal<>::Id fetchedId_ = 0;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace qb

@@ -12,11 +12,11 @@
 #include "drawing/extras/RoomSetItems.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Handle.h"
 #include "engine/Log.h"
 #include "engine/anim/Animator.h"
 #include "engine/fx/ParticleBurst.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ObjectWatch.h"
 #include "engine/ui/Text.h"
 
 namespace qb {
@@ -209,11 +209,10 @@ void RoomManager::BuyWithReward() {
     if (Level() >= ItemCount())
         return;
     // The ad may outlive the room (a scene change while it shows).
-    auto alive = std::make_shared<engine::ObjectWatch>(&Object());
-    RewardedAd::Show(rewardedAd, [this, alive](bool success) {
-        if (success && alive->Get())
-            GrantItem();
-    });
+    RewardedAd::Show(rewardedAd, engine::WhileAlive(this, [](RoomManager& room, bool success) {
+                         if (success)
+                             room.GrantItem();
+                     }));
 }
 
 void RoomManager::GrantItem() {

@@ -4,6 +4,7 @@
 #include "core/PopUpBase.h"
 #include "drawing/extras/SkinImageSetter.h"
 #include "engine/GameObject.h"
+#include "engine/Handle.h"
 #include "engine/Log.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
@@ -110,8 +111,8 @@ void SkinGetPanel::HidePanel() {
 void SkinGetPanel::WatchAd() {
     if (claimed_)
         return;
-    RewardedAd::Show(rewardedAd_, [this, life = std::weak_ptr<int>(life_)](bool success) {
-        if (!life.expired() && success)
+    RewardedAd::Show(rewardedAd_, [this, self = engine::HandleOf(this)](bool success) {
+        if (self.Get() && success)
             OnAdSucceeded();
     });
 }

@@ -68,7 +68,6 @@ private:
     engine::RoutineHandle effectTimer_;
     engine::RoutineHandle hideTimer_;
     bool claimed_ = false;  // the ad paid out for the skin on show
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace qb

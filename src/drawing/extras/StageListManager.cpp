@@ -6,6 +6,7 @@
 #include "drawing/extras/GridItem.h"
 #include "drawing/extras/InfiniteVerticalGridScroll.h"
 #include "engine/GameObject.h"
+#include "engine/Handle.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 
@@ -19,8 +20,8 @@ void StageListManager::Start() {
     StartRoutine(SetMaxCount());
     if (_stageList) {
         _stageList->OnCreatedNewItem.Connect(
-            [this, life = std::weak_ptr<int>(life_)](int index, engine::GameObject* item) {
-                if (!life.expired())
+            [this, self = engine::HandleOf(this)](int index, engine::GameObject* item) {
+                if (self.Get())
                     SetView(index, item);
             });
         const auto items = _stageList->CurrentItems();
@@ -32,8 +33,8 @@ void StageListManager::Start() {
     if (_stageListCloseBtn)
         _stageListCloseBtn->onClick.AddListener([this] { SetActive(false); });
     if (RemoteConfigDataStoreBase* store = RemoteConfigDataStoreBase::Instance())
-        fetchedId_ = store->OnFetched.Connect([this, life = std::weak_ptr<int>(life_)] {
-            if (!life.expired())
+        fetchedId_ = store->OnFetched.Connect([this, self = engine::HandleOf(this)] {
+            if (self.Get())
                 StartRoutine(SetMaxCount());
         });
 }
@@ -77,8 +78,8 @@ void StageListManager::SetView(int index, engine::GameObject* item) {
     item->SetName("level_" + std::to_string(index + 1));
     gridItem->SetTitle(dayLabel_ ? dayLabel_(index + 1) : DefaultDayLabel(index + 1));
     ChangeState(*gridItem);
-    gridItem->SetOnChosen([this, index, life = std::weak_ptr<int>(life_)] {
-        if (life.expired())
+    gridItem->SetOnChosen([this, index, self = engine::HandleOf(this)] {
+        if (!self.Get())
             return;
         SetActive(false);
         _clickOneSbj.OnNext(index);

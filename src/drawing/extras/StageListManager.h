@@ -53,7 +53,6 @@ private:
     engine::Subject<int> _clickOneSbj;
     DayLabel dayLabel_;
     std::uint64_t fetchedId_ = 0;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace qb

@@ -115,8 +115,8 @@ void EventSystem::Press(PointerState& s, GameObject* top) {
     GameObject* downTarget = FindHandler<IPointerDownHandler>(top);
     GameObject* press = downTarget ? downTarget : FindHandler<IPointerClickHandler>(top);
     GameObject* drag = FindDragTarget(top);
-    s.press = ObjectWatch(press);
-    s.drag = ObjectWatch(drag);
+    s.press = ObjectHandle(press);
+    s.drag = ObjectHandle(drag);
     d.pointerPress = press;
     d.pointerDrag = drag;
 
@@ -185,7 +185,7 @@ void EventSystem::Release(PointerState& s, GameObject* top, bool allowClick) {
 void EventSystem::UpdateHover(PointerState& s, GameObject* top) {
     const std::vector<GameObject*> chain = ChainOf(top);
     std::vector<GameObject*> before;
-    for (const ObjectWatch& w : s.hovered)
+    for (const ObjectHandle& w : s.hovered)
         if (GameObject* o = w.Get())
             before.push_back(o);
     if (before == chain && before.size() == s.hovered.size())
@@ -203,7 +203,7 @@ void EventSystem::UpdateHover(PointerState& s, GameObject* top) {
                                           [&](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
 
     // Exit and enter handlers may have destroyed parts of the chain; keep only what lives.
-    std::vector<ObjectWatch> watches;
+    std::vector<ObjectHandle> watches;
     watches.reserve(chain.size());
     for (GameObject* o : chain)
         if (!o->IsDestroyed())
@@ -219,7 +219,7 @@ const PointerState* EventSystem::Find(int pointerId) const {
 std::vector<GameObject*> EventSystem::Hovered(int pointerId) const {
     std::vector<GameObject*> out;
     if (const PointerState* s = Find(pointerId))
-        for (const ObjectWatch& w : s->hovered)
+        for (const ObjectHandle& w : s->hovered)
             if (GameObject* o = w.Get())
                 out.push_back(o);
     return out;
