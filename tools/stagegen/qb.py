@@ -418,6 +418,9 @@ def sky_and_ground(horizon=690, ground=GRASS, hills=True, sky=SKY):
 
 
 def svg(elements):
+    bad = [e for e in elements if not isinstance(e, str)]
+    if bad:
+        raise TypeError("a picture element is not SVG text: %r" % (bad[0],))
     body = "\n".join(elements + frame())
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="960" height="960" viewBox="0 0 960 960">\n'
             '<g stroke-linecap="round" stroke-linejoin="round">\n%s\n</g>\n</svg>\n' % body)
@@ -1146,18 +1149,20 @@ def boat(cx, wy, w=300, color=CORAL, h=90):
 
 
 def car(cx, fy, color=RED, w=300, mood=None):
-    g = [path("M%s %s V%s Q%s %s %s %s L%s %s Q%s %s %s %s L%s %s Q%s %s %s %s V%s Z" % _p(
-        cx - w / 2, fy - 40, fy - 96, cx - w / 2, fy - 110, cx - w / 2 + 30, fy - 112, cx - w / 4, fy - 116,
-        cx - w / 6, fy - 180, cx, fy - 180, cx + w / 5, fy - 178, cx + w / 2 - 50, fy - 112,
-        cx + w / 2, fy - 104, cx + w / 2, fy - 40), color)]
-    g.append(path("M%s %s L%s %s Q%s %s %s %s L%s %s Z" % _p(cx - w / 4 + 16, fy - 118, cx - w / 6 + 12, fy - 166,
-                                                            cx, fy - 168, cx + w / 5 - 6, fy - 164, cx + w / 2 - 70,
-                                                            fy - 118), SKY, OUT, 6))
+    """A little car standing on fy, w wide."""
+    k = w / 300.0
+    g = [path("M%s %s L%s %s L%s %s L%s %s Z" % _p(cx - 90 * k, fy - 110 * k, cx - 60 * k, fy - 170 * k,
+                                                  cx + 60 * k, fy - 170 * k, cx + 100 * k, fy - 110 * k), color)]
+    g.append(path("M%s %s L%s %s L%s %s L%s %s Z" % _p(cx - 70 * k, fy - 112 * k, cx - 50 * k, fy - 154 * k,
+                                                      cx + 50 * k, fy - 154 * k, cx + 76 * k, fy - 112 * k), SKY,
+                  OUT, 6))
+    g.append(rect(cx - w / 2, fy - 120 * k, w, 80 * k, color, rx=26 * k))
+    g.append(circle(cx + w / 2 - 18 * k, fy - 94 * k, 10 * k, YELLOW, OUT, 4))
     for sx in (-1, 1):
-        g.append(circle(cx + sx * w * 0.3, fy - 34, 34, DARK))
-        g.append(circle(cx + sx * w * 0.3, fy - 34, 12, METAL, OUT, 5))
+        g.append(circle(cx + sx * w * 0.3, fy - 34 * k, 34 * k, DARK))
+        g.append(circle(cx + sx * w * 0.3, fy - 34 * k, 12 * k, METAL, OUT, 5))
     if mood:
-        g += face(cx - w / 2 + 50, fy - 80, mood, 0.6, blush=False, eye_dx=18)
+        g += face(cx, fy - 86 * k, mood, 0.55 * k, blush=False, eye_dx=30)
     return g
 
 

@@ -85,3 +85,7 @@ def waves(x0, x1, y, step=80, color=WATER2):
         g.append(path("M%d %d q20 -14 40 0" % (x, y), "none", color, 6))
         x += step
     return g
+
+
+CHAIN = "#BFC5CC"
+EARTH = "#D9B48A"
