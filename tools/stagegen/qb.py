@@ -1176,3 +1176,22 @@ def campfire(cx, fy, lit=True):
         g.append(path("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % _p(cx - 20, fy - 22, cx - 20, fy - 60, cx, fy - 80,
                                                                cx + 22, fy - 56, cx + 20, fy - 22), YELLOW, OUT, 5))
     return g
+
+
+def dolphin(cx, cy, mood="happy", s=1.0, facing=1, angle=0, color="#8FB7D6"):
+    """A dolphin centred at (cx, cy), nose towards `facing`, turned by `angle` degrees."""
+    d = facing
+    g = [path("M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z" % _p(
+        cx + d * 110 * s, cy, cx + d * 40 * s, cy - 50 * s, cx - d * 60 * s, cy - 30 * s,
+        cx - d * 100 * s, cy - 20 * s, cx - d * 120 * s, cy - 40 * s, cx - d * 110 * s, cy + 10 * s,
+        cx - d * 60 * s, cy + 20 * s, cx + d * 40 * s, cy + 30 * s, cx + d * 110 * s, cy), color)]
+    g.append(path("M%s %s l%s %s l%s %s Z" % _p(cx - d * 10 * s, cy - 36 * s, -d * 30 * s, -40 * s, -d * 20 * s,
+                                                38 * s), color))
+    g.append(path("M%s %s q%s %s %s %s" % _p(cx - d * 110 * s, cy - 10 * s, -d * 30 * s, -30 * s, -d * 50 * s, -10 * s),
+                  color, OUT, SW))
+    g.append(path("M%s %s q%s %s %s %s" % _p(cx - d * 110 * s, cy - 10 * s, -d * 30 * s, 30 * s, -d * 50 * s, 20 * s),
+                  color, OUT, SW))
+    g.append(path("M%s %s Q%s %s %s %s" % _p(cx + d * 100 * s, cy + 4 * s, cx, cy + 26 * s, cx - d * 80 * s, cy + 6 * s),
+                  "none", WHITE, 8 * s, opacity=0.7))
+    g += face(cx + d * 56 * s, cy - 10 * s, mood, 0.45 * s, blush=True, eye_dx=16)
+    return turned(g, angle, cx, cy)
