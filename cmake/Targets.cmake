@@ -115,7 +115,7 @@ endfunction()
 
 function(qb_add_test_binary name sources)
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE qb_options ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE qb_options ${ARGN} qb_test_main GTest::gtest GTest::gmock)
   add_dependencies(${name} quillbrook)  # end-to-end tests start the binary
   gtest_discover_tests(${name} WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
                        PROPERTIES ENVIRONMENT "QB_BINARY=$<TARGET_FILE:quillbrook>"

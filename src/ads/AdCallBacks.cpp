@@ -1,5 +1,7 @@
 #include "ads/AdCallBacks.h"
 
+#include "engine/RunContext.h"
+
 namespace qb {
 namespace {
 
@@ -20,9 +22,9 @@ struct Hub {
     } banner;
 };
 
+// One hub a run.
 Hub& TheHub() {
-    static Hub hub;
-    return hub;
+    return engine::RunContext::Current().Get<Hub>();
 }
 
 }  // namespace
@@ -89,22 +91,6 @@ engine::Signal<>& AdCallBacks::Banner::OnShowFailed() {
 }
 engine::Signal<>& AdCallBacks::Banner::OnHidden() {
     return TheHub().banner.hidden;
-}
-
-void AdCallBacks::DisconnectAll() {
-    Hub& h = TheHub();
-    h.sdkInitialized.DisconnectAll();
-    h.revenuePaid.DisconnectAll();
-    for (auto* s :
-         {&h.interstitial.loaded, &h.interstitial.loadFailed, &h.interstitial.open,
-          &h.interstitial.openFailed, &h.interstitial.closed, &h.interstitial.preShow,
-          &h.rewarded.loaded, &h.rewarded.loadFailed, &h.rewarded.preShow, &h.banner.loaded,
-          &h.banner.loadFailed, &h.banner.shown, &h.banner.showFailed, &h.banner.hidden})
-        s->DisconnectAll();
-    h.rewarded.open.DisconnectAll();
-    h.rewarded.openFailed.DisconnectAll();
-    h.rewarded.closed.DisconnectAll();
-    h.rewarded.receivedReward.DisconnectAll();
 }
 
 }  // namespace qb

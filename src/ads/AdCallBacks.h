@@ -51,9 +51,6 @@ public:
         static engine::Signal<>& OnShowFailed();
         static engine::Signal<>& OnHidden();
     };
-
-    // Drops every subscriber (tests start from a clean hub).
-    static void DisconnectAll();
 };
 
 }  // namespace qb

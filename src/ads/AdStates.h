@@ -1,16 +1,21 @@
 #pragma once
 
+#include "engine/RunContext.h"
+
 namespace qb {
 
-// Process-wide ad start-up state: whether the merge ad service has started its initialisation
+// The run's ad start-up state: whether the merge ad service has started its initialisation
 // (it does so once per run, whatever registers it).
 class AdStates {
 public:
-    static bool IsAlreadyInitStarted() { return isAlreadyInitStarted_; }
-    static void SetAlreadyInitStarted(bool started) { isAlreadyInitStarted_ = started; }
+    static bool IsAlreadyInitStarted() { return Run().alreadyInitStarted; }
+    static void SetAlreadyInitStarted(bool started) { Run().alreadyInitStarted = started; }
 
 private:
-    static inline bool isAlreadyInitStarted_ = false;
+    struct State {
+        bool alreadyInitStarted = false;
+    };
+    static State& Run() { return engine::RunContext::Current().Get<State>(); }
 };
 
 }  // namespace qb

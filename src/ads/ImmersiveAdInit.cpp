@@ -4,7 +4,6 @@
 
 #include "core/ED.h"
 #include "engine/GameObject.h"
-#include "engine/observable/OwnedSignal.h"
 #include "platform/AdMediationSdk.h"
 #include "platform/PlatformServices.h"
 
@@ -40,13 +39,11 @@ void ImmersiveAdInit::Awake() {
         ED::LogError(
             "ImmersiveAdInit: the test device id setting is not 32 hexadecimal "
             "characters; no test device is configured");
-    sdkSubscriptions_ +=
-        engine::ConnectOwned(sdk, sdk->OnDisplayAdLoaded,
-                             [this](const platform::ImmersiveDisplayAd& ad) { OnAdLoaded(ad); });
-    sdkSubscriptions_ += engine::ConnectOwned(
-        sdk, sdk->OnDisplayAdFailedToLoad, [this](const std::string& e) { OnAdFailedToLoad(e); });
-    sdkSubscriptions_ +=
-        engine::ConnectOwned(sdk, sdk->OnAdImpression, [this] { OnAdImpression(); });
+    sdkSubscriptions_ += sdk->OnDisplayAdLoaded.Subscribe(
+        [this](const platform::ImmersiveDisplayAd& ad) { OnAdLoaded(ad); });
+    sdkSubscriptions_ += sdk->OnDisplayAdFailedToLoad.Subscribe(
+        [this](const std::string& e) { OnAdFailedToLoad(e); });
+    sdkSubscriptions_ += sdk->OnAdImpression.Subscribe([this] { OnAdImpression(); });
     sdk->SetRequestConfiguration(std::move(configuration));
 }
 

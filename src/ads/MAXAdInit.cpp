@@ -4,7 +4,6 @@
 #include "ads/AdHubEventSource.h"
 #include "core/ED.h"
 #include "core/Locator.h"
-#include "engine/observable/OwnedSignal.h"
 #include "platform/AdMediationSdk.h"
 #include "platform/PlatformServices.h"
 #include "platform/Settings.h"
@@ -56,8 +55,7 @@ void MAXAdInit::Initialize_() {
         return;
     }
     sdk_ = engine::HandleOf(&platform::PlatformServices::Current().Ads());
-    sdkSubscriptions_ +=
-        engine::ConnectOwned(Sdk(), Sdk()->OnSdkInitialized, [this] { MarkInitialized(); });
+    sdkSubscriptions_ += Sdk()->OnSdkInitialized.Subscribe([this] { MarkInitialized(); });
     ForwardInterstitial();
     ForwardRewarded();
     ForwardBanner();
@@ -89,29 +87,25 @@ void MAXAdInit::ForwardInterstitial() {
     using platform::AdError;
     using platform::AdInfo;
     auto& ev = Sdk()->Interstitial;
-    sdkSubscriptions_ += engine::ConnectOwned(
-        Sdk(), ev.OnAdLoaded,
+    sdkSubscriptions_ += ev.OnAdLoaded.Subscribe(
         [](const std::string&, const AdInfo&) { AdCallBacks::Interstitial::OnLoaded().Emit(); });
+    sdkSubscriptions_ += ev.OnAdLoadFailed.Subscribe([this](const std::string&, const AdError&) {
+        AdCallBacks::Interstitial::OnLoadFailed().Emit();
+        ReloadInterstitial();
+    });
+    sdkSubscriptions_ += ev.OnAdDisplayed.Subscribe([this](const std::string&, const AdInfo&) {
+        AdCallBacks::Interstitial::OnOpen().Emit();
+        ReloadInterstitial();
+    });
     sdkSubscriptions_ +=
-        engine::ConnectOwned(Sdk(), ev.OnAdLoadFailed, [this](const std::string&, const AdError&) {
-            AdCallBacks::Interstitial::OnLoadFailed().Emit();
-            ReloadInterstitial();
-        });
-    sdkSubscriptions_ +=
-        engine::ConnectOwned(Sdk(), ev.OnAdDisplayed, [this](const std::string&, const AdInfo&) {
-            AdCallBacks::Interstitial::OnOpen().Emit();
-            ReloadInterstitial();
-        });
-    sdkSubscriptions_ += engine::ConnectOwned(
-        Sdk(), ev.OnAdDisplayFailed, [this](const std::string&, const AdError&, const AdInfo&) {
+        ev.OnAdDisplayFailed.Subscribe([this](const std::string&, const AdError&, const AdInfo&) {
             AdCallBacks::Interstitial::OnOpenFailed().Emit();
             ReloadInterstitial();
         });
-    sdkSubscriptions_ +=
-        engine::ConnectOwned(Sdk(), ev.OnAdHidden, [this](const std::string&, const AdInfo&) {
-            AdCallBacks::Interstitial::OnClosed().Emit();
-            ReloadInterstitial();
-        });
+    sdkSubscriptions_ += ev.OnAdHidden.Subscribe([this](const std::string&, const AdInfo&) {
+        AdCallBacks::Interstitial::OnClosed().Emit();
+        ReloadInterstitial();
+    });
 }
 
 void MAXAdInit::ForwardRewarded() {
@@ -119,45 +113,40 @@ void MAXAdInit::ForwardRewarded() {
     using platform::AdInfo;
     using platform::AdReward;
     auto& ev = Sdk()->Rewarded;
-    sdkSubscriptions_ += engine::ConnectOwned(
-        Sdk(), ev.OnAdLoaded,
+    sdkSubscriptions_ += ev.OnAdLoaded.Subscribe(
         [](const std::string&, const AdInfo&) { AdCallBacks::Rewarded::OnLoaded().Emit(); });
+    sdkSubscriptions_ += ev.OnAdLoadFailed.Subscribe([this](const std::string&, const AdError&) {
+        AdCallBacks::Rewarded::OnLoadFailed().Emit();
+        ReloadRewarded();
+    });
+    sdkSubscriptions_ += ev.OnAdDisplayed.Subscribe([this](const std::string&, const AdInfo&) {
+        AdCallBacks::Rewarded::OnOpen().Emit(_rewardName);
+        ReloadRewarded();
+    });
     sdkSubscriptions_ +=
-        engine::ConnectOwned(Sdk(), ev.OnAdLoadFailed, [this](const std::string&, const AdError&) {
-            AdCallBacks::Rewarded::OnLoadFailed().Emit();
-            ReloadRewarded();
-        });
-    sdkSubscriptions_ +=
-        engine::ConnectOwned(Sdk(), ev.OnAdDisplayed, [this](const std::string&, const AdInfo&) {
-            AdCallBacks::Rewarded::OnOpen().Emit(_rewardName);
-            ReloadRewarded();
-        });
-    sdkSubscriptions_ += engine::ConnectOwned(
-        Sdk(), ev.OnAdDisplayFailed, [this](const std::string&, const AdError&, const AdInfo&) {
+        ev.OnAdDisplayFailed.Subscribe([this](const std::string&, const AdError&, const AdInfo&) {
             AdCallBacks::Rewarded::OnOpenFailed().Emit(_rewardName);
             ReloadRewarded();
         });
-    sdkSubscriptions_ += engine::ConnectOwned(
-        Sdk(), ev.OnAdReceivedReward, [this](const std::string&, const AdReward&, const AdInfo&) {
+    sdkSubscriptions_ +=
+        ev.OnAdReceivedReward.Subscribe([this](const std::string&, const AdReward&, const AdInfo&) {
             AdCallBacks::Rewarded::OnReceivedReward().Emit(_rewardName, _rewardCount);
         });
-    sdkSubscriptions_ +=
-        engine::ConnectOwned(Sdk(), ev.OnAdHidden, [this](const std::string&, const AdInfo&) {
-            AdCallBacks::Rewarded::OnClosed().Emit(_rewardName);
-            ReloadRewarded();
-        });
+    sdkSubscriptions_ += ev.OnAdHidden.Subscribe([this](const std::string&, const AdInfo&) {
+        AdCallBacks::Rewarded::OnClosed().Emit(_rewardName);
+        ReloadRewarded();
+    });
 }
 
 void MAXAdInit::ForwardBanner() {
     auto& ev = Sdk()->Banner;
+    sdkSubscriptions_ += ev.OnAdLoaded.Subscribe([](const std::string&, const platform::AdInfo&) {
+        AdCallBacks::Banner::OnLoaded().Emit();
+    });
     sdkSubscriptions_ +=
-        engine::ConnectOwned(Sdk(), ev.OnAdLoaded, [](const std::string&, const platform::AdInfo&) {
-            AdCallBacks::Banner::OnLoaded().Emit();
+        ev.OnAdLoadFailed.Subscribe([](const std::string&, const platform::AdError&) {
+            AdCallBacks::Banner::OnLoadFailed().Emit();
         });
-    sdkSubscriptions_ += engine::ConnectOwned(Sdk(), ev.OnAdLoadFailed,
-                                              [](const std::string&, const platform::AdError&) {
-                                                  AdCallBacks::Banner::OnLoadFailed().Emit();
-                                              });
 }
 
 void MAXAdInit::ForwardRevenue() {
@@ -166,14 +155,11 @@ void MAXAdInit::ForwardRevenue() {
             RaiseRevenue(type, info);
         };
     };
-    sdkSubscriptions_ += engine::ConnectOwned(Sdk(), Sdk()->Interstitial.OnAdRevenuePaid,
-                                              revenue(AdType::Interstitial));
     sdkSubscriptions_ +=
-        engine::ConnectOwned(Sdk(), Sdk()->Rewarded.OnAdRevenuePaid, revenue(AdType::Rewarded));
-    sdkSubscriptions_ +=
-        engine::ConnectOwned(Sdk(), Sdk()->Banner.OnAdRevenuePaid, revenue(AdType::Banner));
-    sdkSubscriptions_ +=
-        engine::ConnectOwned(Sdk(), Sdk()->MRec.OnAdRevenuePaid, revenue(AdType::MRec));
+        Sdk()->Interstitial.OnAdRevenuePaid.Subscribe(revenue(AdType::Interstitial));
+    sdkSubscriptions_ += Sdk()->Rewarded.OnAdRevenuePaid.Subscribe(revenue(AdType::Rewarded));
+    sdkSubscriptions_ += Sdk()->Banner.OnAdRevenuePaid.Subscribe(revenue(AdType::Banner));
+    sdkSubscriptions_ += Sdk()->MRec.OnAdRevenuePaid.Subscribe(revenue(AdType::MRec));
 }
 
 void MAXAdInit::RaiseRevenue(AdType type, const platform::AdInfo& info) {

@@ -4,7 +4,6 @@
 
 #include "core/ED.h"
 #include "engine/Engine.h"
-#include "engine/observable/OwnedSignal.h"
 #include "platform/AdMediationSdk.h"
 #include "platform/PlatformServices.h"
 
@@ -37,8 +36,7 @@ void MaxManager::Initialize() {
         return;
     }
     sdk_ = engine::HandleOf(&platform::PlatformServices::Current().Ads());
-    sdkSubscriptions_ +=
-        engine::ConnectOwned(Sdk(), Sdk()->OnSdkInitialized, [this] { OnSdkInitialized(); });
+    sdkSubscriptions_ += Sdk()->OnSdkInitialized.Subscribe([this] { OnSdkInitialized(); });
     Sdk()->Initialize(sdkKey_);
     // The loading scene may have started the SDK long before this facade existed; its one
     // initialised event is then gone, so pick the state up directly.
@@ -57,10 +55,10 @@ void MaxManager::OnSdkInitialized() {
     auto revenue = [this](const std::string& id, const platform::AdInfo& info) {
         OnAdRevenuePaidEvent(id, info);
     };
-    sdkSubscriptions_ += engine::ConnectOwned(Sdk(), sdk.Interstitial.OnAdRevenuePaid, revenue);
-    sdkSubscriptions_ += engine::ConnectOwned(Sdk(), sdk.Rewarded.OnAdRevenuePaid, revenue);
-    sdkSubscriptions_ += engine::ConnectOwned(Sdk(), sdk.Banner.OnAdRevenuePaid, revenue);
-    sdkSubscriptions_ += engine::ConnectOwned(Sdk(), sdk.MRec.OnAdRevenuePaid, revenue);
+    sdkSubscriptions_ += sdk.Interstitial.OnAdRevenuePaid.Subscribe(revenue);
+    sdkSubscriptions_ += sdk.Rewarded.OnAdRevenuePaid.Subscribe(revenue);
+    sdkSubscriptions_ += sdk.Banner.OnAdRevenuePaid.Subscribe(revenue);
+    sdkSubscriptions_ += sdk.MRec.OnAdRevenuePaid.Subscribe(revenue);
 }
 
 // ---- interstitial ----
@@ -69,21 +67,20 @@ void MaxManager::InitializeInterstitialAds_() {
     if (!HasInterstitial())
         return;
     platform::FullScreenAdEvents& ev = Sdk()->Interstitial;
-    sdkSubscriptions_ += engine::ConnectOwned(
-        Sdk(), ev.OnAdLoaded, [this](const std::string& id, const platform::AdInfo& info) {
+    sdkSubscriptions_ +=
+        ev.OnAdLoaded.Subscribe([this](const std::string& id, const platform::AdInfo& info) {
             OnInterstitialLoadedEvent(id, info);
         });
-    sdkSubscriptions_ += engine::ConnectOwned(
-        Sdk(), ev.OnAdLoadFailed, [this](const std::string& id, const platform::AdError& e) {
+    sdkSubscriptions_ +=
+        ev.OnAdLoadFailed.Subscribe([this](const std::string& id, const platform::AdError& e) {
             OnInterstitialFailedEvent(id, e);
         });
-    sdkSubscriptions_ += engine::ConnectOwned(
-        Sdk(), ev.OnAdDisplayFailed,
+    sdkSubscriptions_ += ev.OnAdDisplayFailed.Subscribe(
         [this](const std::string& id, const platform::AdError& e, const platform::AdInfo&) {
             OnInterstitialFailedToDisplayEvent(id, e);
         });
-    sdkSubscriptions_ += engine::ConnectOwned(
-        Sdk(), ev.OnAdHidden, [this](const std::string& id, const platform::AdInfo&) {
+    sdkSubscriptions_ +=
+        ev.OnAdHidden.Subscribe([this](const std::string& id, const platform::AdInfo&) {
             OnInterstitialDismissedEvent(id);
         });
     LoadInterstitial_();
@@ -142,29 +139,23 @@ void MaxManager::InitializeRewardedAds_() {
     if (RewardedAdUnitIds().empty())
         return;
     platform::FullScreenAdEvents& ev = Sdk()->Rewarded;
-    sdkSubscriptions_ += engine::ConnectOwned(
-        Sdk(), ev.OnAdLoaded,
+    sdkSubscriptions_ += ev.OnAdLoaded.Subscribe(
         [this](const std::string& id, const platform::AdInfo&) { OnRewardedAdLoadedEvent(id); });
-    sdkSubscriptions_ += engine::ConnectOwned(
-        Sdk(), ev.OnAdLoadFailed, [this](const std::string& id, const platform::AdError& e) {
+    sdkSubscriptions_ +=
+        ev.OnAdLoadFailed.Subscribe([this](const std::string& id, const platform::AdError& e) {
             OnRewardedAdFailedEvent(id, e);
         });
-    sdkSubscriptions_ += engine::ConnectOwned(
-        Sdk(), ev.OnAdDisplayFailed,
+    sdkSubscriptions_ += ev.OnAdDisplayFailed.Subscribe(
         [this](const std::string& id, const platform::AdError& e, const platform::AdInfo&) {
             OnRewardedAdFailedToDisplayEvent(id, e);
         });
-    sdkSubscriptions_ += engine::ConnectOwned(
-        Sdk(), ev.OnAdDisplayed,
+    sdkSubscriptions_ += ev.OnAdDisplayed.Subscribe(
         [this](const std::string& id, const platform::AdInfo&) { OnRewardedAdDisplayedEvent(id); });
-    sdkSubscriptions_ += engine::ConnectOwned(
-        Sdk(), ev.OnAdClicked,
+    sdkSubscriptions_ += ev.OnAdClicked.Subscribe(
         [this](const std::string& id, const platform::AdInfo&) { OnRewardedAdClickedEvent(id); });
-    sdkSubscriptions_ += engine::ConnectOwned(
-        Sdk(), ev.OnAdHidden,
+    sdkSubscriptions_ += ev.OnAdHidden.Subscribe(
         [this](const std::string& id, const platform::AdInfo&) { OnRewardedAdDismissedEvent(id); });
-    sdkSubscriptions_ += engine::ConnectOwned(
-        Sdk(), ev.OnAdReceivedReward,
+    sdkSubscriptions_ += ev.OnAdReceivedReward.Subscribe(
         [this](const std::string& id, const platform::AdReward& reward, const platform::AdInfo&) {
             OnRewardedAdReceivedRewardEvent(id, reward);
         });
@@ -250,8 +241,7 @@ void MaxManager::InitializeBannerAds_() {
         return;
     Sdk()->CreateBanner(BannerAdUnitId(), platform::BannerPosition::BottomCenter);
     Sdk()->SetBannerBackgroundColor(BannerAdUnitId(), engine::Color{0, 0, 0, 1});
-    sdkSubscriptions_ += engine::ConnectOwned(
-        Sdk(), Sdk()->Banner.OnAdLoaded,
+    sdkSubscriptions_ += Sdk()->Banner.OnAdLoaded.Subscribe(
         [this](const std::string& id, const platform::AdInfo&) { OnBannerAdLoadedEvent(id); });
     if (bannerWanted_ && IsBannerVisible())
         ShowBannerAd();

@@ -9,6 +9,7 @@
 #include "core/GameStores.h"
 #include "core/Locator.h"
 #include "engine/Engine.h"
+#include "engine/RunContext.h"
 
 namespace qb {
 
@@ -28,8 +29,10 @@ NoAdState::TimePoint NoAdState::ExpiredTime() {
 }
 
 engine::Signal<bool>& NoAdState::OnValueChanged() {
-    static engine::Signal<bool> signal;
-    return signal;
+    struct Changes {
+        engine::Signal<bool> signal;
+    };
+    return engine::RunContext::Current().Get<Changes>().signal;
 }
 
 NoAdState::TimePoint NoAdState::Now() {

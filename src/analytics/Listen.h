@@ -7,12 +7,11 @@
 
 namespace qb {
 
-// Connects `handler` to `signal` and returns the handle that disconnects it. The signal must
-// outlive the handle (static signals, or a source the owner keeps alive).
+// Connects `handler` to `signal` and returns the handle that disconnects it, safely even once
+// the signal is gone.
 template <typename... Args, typename Handler>
 [[nodiscard]] engine::Subscription Listen(engine::Signal<Args...>& signal, Handler&& handler) {
-    const auto id = signal.Connect(std::forward<Handler>(handler));
-    return engine::Subscription([&signal, id] { signal.Disconnect(id); });
+    return signal.Subscribe(std::forward<Handler>(handler));
 }
 
 }  // namespace qb

@@ -9,6 +9,7 @@
 #include "core/Models.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/RunContext.h"
 #include "platform/TimePointJson.h"
 
 namespace qb {
@@ -54,19 +55,27 @@ std::map<int, LevelPlayData> ReadLevelDatas(const nlohmann::json& stored) {
 
 }  // namespace
 
+// The run's user-property signals.
+struct UserPropertySignals {
+    engine::Signal<int> sessionStart;
+    engine::Signal<int> dayStart;
+    engine::Signal<const UserPropertyEvent&> event;
+};
+
+UserPropertySignals& RunSignals() {
+    return engine::RunContext::Current().Get<UserPropertySignals>();
+}
+
 engine::Signal<int>& UserProperty::OnSessionStart() {
-    static engine::Signal<int> signal;
-    return signal;
+    return RunSignals().sessionStart;
 }
 
 engine::Signal<int>& UserProperty::OnDayStart() {
-    static engine::Signal<int> signal;
-    return signal;
+    return RunSignals().dayStart;
 }
 
 engine::Signal<const UserPropertyEvent&>& UserProperty::OnEvent() {
-    static engine::Signal<const UserPropertyEvent&> signal;
-    return signal;
+    return RunSignals().event;
 }
 
 LevelPlayData& UserProperty::FindLevel(int levelId) {

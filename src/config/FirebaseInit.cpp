@@ -3,8 +3,29 @@
 #include "config/RemoteConfigDataStoreBase.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/RunContext.h"
 
 namespace qb {
+namespace {
+
+struct RemoteServicesState {
+    bool initialized = false;
+    engine::Signal<> inited;
+};
+
+RemoteServicesState& Run() {
+    return engine::RunContext::Current().Get<RemoteServicesState>();
+}
+
+}  // namespace
+
+bool& FirebaseInit::IsInitialized() {
+    return Run().initialized;
+}
+
+engine::Signal<>& FirebaseInit::OnInited() {
+    return Run().inited;
+}
 namespace {
 constexpr float kRetryDelay = 0.6f;
 }
@@ -52,8 +73,8 @@ void FirebaseInit::Init() {
     for (const auto& step : _onInits)
         if (step)
             step->OnFirebaseInited();
-    IsInitialized = true;
-    OnInited.Emit();
+    IsInitialized() = true;
+    OnInited().Emit();
 }
 
 }  // namespace qb

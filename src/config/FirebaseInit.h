@@ -14,8 +14,9 @@ namespace qb {
 class FirebaseInit : public ScriptableServiceBase {
 public:
     static constexpr int reloadCountMAX = 5;
-    static inline bool IsInitialized = false;
-    static inline engine::Signal<> OnInited;
+    // Whether this run's remote services have been set up, and the signal that says so.
+    static bool& IsInitialized();
+    static engine::Signal<>& OnInited();
 
     explicit FirebaseInit(std::vector<std::shared_ptr<FirebaseOnInitBase>> onInits = {});
     ~FirebaseInit() override;

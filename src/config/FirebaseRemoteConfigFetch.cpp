@@ -2,9 +2,30 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/RunContext.h"
 #include "platform/PlatformServices.h"
 
 namespace qb {
+namespace {
+
+struct KeyedValuesState {
+    engine::Signal<> fetched;
+    std::map<std::string, RCValueBase*> index;
+};
+
+KeyedValuesState& Run() {
+    return engine::RunContext::Current().Get<KeyedValuesState>();
+}
+
+}  // namespace
+
+engine::Signal<>& FirebaseRemoteConfigFetch::OnFetched() {
+    return Run().fetched;
+}
+
+std::map<std::string, RCValueBase*>& FirebaseRemoteConfigFetch::ValueDic() {
+    return Run().index;
+}
 namespace {
 constexpr const char* kAssetName = "FirebaseRemoteConfigFetch";
 
@@ -16,11 +37,11 @@ void Complain(const std::string& origin, std::size_t index, const std::string& f
 
 FirebaseRemoteConfigFetch::~FirebaseRemoteConfigFetch() {
     // The index points into this object's assets.
-    for (auto it = _valueDic.begin(); it != _valueDic.end();) {
+    for (auto it = ValueDic().begin(); it != ValueDic().end();) {
         bool ours = false;
         for (const auto& v : _values)
             ours = ours || v.get() == it->second;
-        it = ours ? _valueDic.erase(it) : std::next(it);
+        it = ours ? ValueDic().erase(it) : std::next(it);
     }
 }
 
@@ -74,7 +95,7 @@ std::unique_ptr<FirebaseRemoteConfigFetch> FirebaseRemoteConfigFetch::FromJson(
 
 void FirebaseRemoteConfigFetch::Init() {
     for (const auto& v : _values)
-        _valueDic.try_emplace(v->Key, v.get());
+        ValueDic().try_emplace(v->Key, v.get());
 }
 
 void FirebaseRemoteConfigFetch::OnFirebaseInited() {
@@ -82,7 +103,7 @@ void FirebaseRemoteConfigFetch::OnFirebaseInited() {
     reloadCount = 0;
     ApplyValues();
     IsAlreadyFetched = true;
-    OnFetched.Emit();
+    OnFetched().Emit();
 }
 
 void FirebaseRemoteConfigFetch::SetDefaults() {

@@ -21,7 +21,8 @@ namespace qb {
 class FirebaseRemoteConfigFetch : public FirebaseOnInitBase {
 public:
     static constexpr int reloadCountMAX = 5;
-    static inline engine::Signal<> OnFetched;
+    // This run's "keyed values applied" signal.
+    static engine::Signal<>& OnFetched();
 
     // Loads and validates the authored list; problems are logged and the entry skipped.
     static std::unique_ptr<FirebaseRemoteConfigFetch> Load(const engine::Resources& assets);
@@ -40,8 +41,9 @@ public:
     // The asset of that key when it is registered and of type T, else nullptr.
     template <typename T>
     static T* GetRCValue(const std::string& key) {
-        auto it = _valueDic.find(key);
-        return it == _valueDic.end() ? nullptr : dynamic_cast<T*>(it->second);
+        const auto& index = ValueDic();
+        auto it = index.find(key);
+        return it == index.end() ? nullptr : dynamic_cast<T*>(it->second);
     }
 
 private:
@@ -50,7 +52,8 @@ private:
 
     std::vector<std::unique_ptr<RCValueBase>> _values;
     int reloadCount = 0;
-    static inline std::map<std::string, RCValueBase*> _valueDic;
+    // This run's key index over the registered assets.
+    static std::map<std::string, RCValueBase*>& ValueDic();
 };
 
 }  // namespace qb

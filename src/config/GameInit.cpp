@@ -3,16 +3,25 @@
 #include "config/IModelConfig.h"
 #include "core/LocatorSetUpBase.h"
 #include "engine/Log.h"
+#include "engine/RunContext.h"
 
 namespace qb {
 namespace {
+// The run's defaults, given by the game's start-up.
+struct Defaults {
+    std::shared_ptr<LocatorSetUpBase> setUp;
+    std::shared_ptr<IModelConfig> config;
+};
+
+Defaults& Run() {
+    return engine::RunContext::Current().Get<Defaults>();
+}
+
 std::shared_ptr<LocatorSetUpBase>& DefaultSetUp() {
-    static std::shared_ptr<LocatorSetUpBase> setUp;
-    return setUp;
+    return Run().setUp;
 }
 std::shared_ptr<IModelConfig>& DefaultConfig() {
-    static std::shared_ptr<IModelConfig> config;
-    return config;
+    return Run().config;
 }
 }  // namespace
 

@@ -2,25 +2,32 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/RunContext.h"
 #include "platform/PlatformServices.h"
 #include "platform/RemoteValue.h"
 
 namespace qb {
 namespace {
-RemoteConfigDataStoreBase* g_instance = nullptr;
+RemoteConfigDataStoreBase*& CurrentStore() {
+    struct Slot {
+        RemoteConfigDataStoreBase* value = nullptr;
+    };
+    return engine::RunContext::Current().Get<Slot>().value;
+}
 constexpr float kFirstFetchDelay = 0.2f;
 constexpr float kRetryDelay = 0.6f;
 }  // namespace
 
 RemoteConfigDataStoreBase::~RemoteConfigDataStoreBase() {
-    if (g_instance == this)
-        g_instance = nullptr;
+    if (CurrentStore() == this)
+        CurrentStore() = nullptr;
 }
 
 RemoteConfigDataStoreBase* RemoteConfigDataStoreBase::Instance() {
-    if (!g_instance && engine::Engine::HasCurrent())
-        g_instance = engine::Engine::Current().FindObjectOfType<RemoteConfigDataStoreBase>(true);
-    return g_instance;
+    if (!CurrentStore() && engine::Engine::HasCurrent())
+        CurrentStore() =
+            engine::Engine::Current().FindObjectOfType<RemoteConfigDataStoreBase>(true);
+    return CurrentStore();
 }
 
 RemoteConfigData* RemoteConfigDataStoreBase::Find(const std::string& key) const {
@@ -29,17 +36,17 @@ RemoteConfigData* RemoteConfigDataStoreBase::Find(const std::string& key) const 
 }
 
 void RemoteConfigDataStoreBase::Awake() {
-    if (g_instance && g_instance != this) {
+    if (CurrentStore() && CurrentStore() != this) {
         engine::Engine::Current().Destroy(&Object());
         return;
     }
-    g_instance = this;
+    CurrentStore() = this;
     Init();
 }
 
 void RemoteConfigDataStoreBase::OnDestroy() {
-    if (g_instance == this)
-        g_instance = nullptr;
+    if (CurrentStore() == this)
+        CurrentStore() = nullptr;
 }
 
 void RemoteConfigDataStoreBase::Register(RemoteConfigData& value) {

@@ -2,21 +2,31 @@
 
 #include <utility>
 
+#include "engine/RunContext.h"
+
 namespace qb {
 namespace {
 
 constexpr const char* kUndefinedSegment = "undefined";
 
+// The run's bus and segment source.
+struct Bus {
+    GameEvents::Signal signal;
+    std::function<std::string()> provider;
+};
+
+Bus& Run() {
+    return engine::RunContext::Current().Get<Bus>();
+}
+
 std::function<std::string()>& Provider() {
-    static std::function<std::string()> provider;
-    return provider;
+    return Run().provider;
 }
 
 }  // namespace
 
 GameEvents::Signal& GameEvents::OnEvent() {
-    static Signal signal;
-    return signal;
+    return Run().signal;
 }
 
 void GameEvents::SetSegmentIdProvider(std::function<std::string()> provider) {

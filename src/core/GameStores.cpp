@@ -3,34 +3,45 @@
 #include <memory>
 
 #include "engine/Log.h"
+#include "engine/RunContext.h"
 
 namespace qb {
 namespace {
 
-platform::Stores* g_stores = nullptr;
+// The run's stores, and the stand-in pair made when none were set.
+struct RunStores {
+    platform::Stores* stores = nullptr;
+    std::unique_ptr<platform::Stores> fallback;
+};
+
+RunStores& Run() {
+    return engine::RunContext::Current().Get<RunStores>();
+}
 
 platform::Stores& Fallback() {
-    static std::unique_ptr<platform::Stores> fallback = [] {
+    RunStores& run = Run();
+    if (!run.fallback) {
         engine::Log::Error(
             "GameStores: no stores were set; using a temporary in-memory store (nothing will be "
             "kept)");
-        return platform::Stores::OpenInMemory();
-    }();
-    return *fallback;
+        run.fallback = platform::Stores::OpenInMemory();
+    }
+    return *run.fallback;
 }
 
 }  // namespace
 
 void GameStores::Set(platform::Stores* stores) {
-    g_stores = stores;
+    Run().stores = stores;
 }
 
 bool GameStores::IsSet() {
-    return g_stores != nullptr;
+    return Run().stores != nullptr;
 }
 
 platform::Stores& GameStores::Get() {
-    return g_stores ? *g_stores : Fallback();
+    platform::Stores* stores = Run().stores;
+    return stores ? *stores : Fallback();
 }
 
 }  // namespace qb

@@ -10,8 +10,8 @@
 namespace qb {
 
 // The service locator: a type maps to one shared instance, or to an implementation type of which
-// every Resolve makes a fresh object. Entries live for the process; a later registration of the
-// same type replaces the earlier one.
+// every Resolve makes a fresh object. Entries live for the run (engine::RunContext); a later
+// registration of the same type replaces the earlier one.
 class Locator {
 public:
     template <class T>
@@ -38,9 +38,6 @@ public:
             return Typed<T>(it->second());
         return nullptr;
     }
-
-    // Forgets every entry (tests; the game never unregisters).
-    static void Clear();
 
 private:
     using Factory = std::function<std::any()>;

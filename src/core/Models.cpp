@@ -19,8 +19,7 @@ engine::WallClock::TimePoint Now() {
 }  // namespace
 
 ModelRegistryConfig& Models::Config() {
-    static ModelRegistryConfig config;
-    return config;
+    return engine::RunContext::Current().Get<ModelRegistryConfig>();
 }
 
 void Models::Configure(ModelRegistryConfig config) {

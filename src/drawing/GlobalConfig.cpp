@@ -2,14 +2,17 @@
 
 #include <optional>
 
+#include "engine/RunContext.h"
 #include "platform/DeviceLocale.h"
 
 namespace qb {
 namespace {
 
 std::optional<std::string>& Chosen() {
-    static std::optional<std::string> language;
-    return language;
+    struct Language {
+        std::optional<std::string> chosen;
+    };
+    return engine::RunContext::Current().Get<Language>().chosen;
 }
 
 std::string SystemLanguage() {

@@ -4,7 +4,6 @@
 #include "drawing/StageRemoteValues.h"
 #include "engine/Engine.h"
 #include "engine/fx/LineRenderer.h"
-#include "engine/observable/OwnedSignal.h"
 #include "engine/ui/Image.h"
 
 namespace qb {
@@ -17,7 +16,7 @@ void ImageSet::SetActive(engine::GameObject* object, bool active) {
 void ImageSet::Awake() {
     // The store is long-lived, but a test may have destroyed it first.
     if (RemoteConfigDataStoreBase* source = RemoteConfigDataStoreBase::Instance())
-        fetchSubscription_ = engine::ConnectOwned(source, source->OnFetched, [this] {
+        fetchSubscription_ = source->OnFetched.Subscribe([this] {
             engine::Engine::Current().Routines().NextFrame([this] { OnRemoteFetched(); },
                                                            &Object());
         });

@@ -3,8 +3,16 @@
 #include "drawing/UniqueSetting.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/RunContext.h"
 
 namespace qb {
+
+bool& InitCreater::isCreate() {
+    struct Created {
+        bool created = false;
+    };
+    return engine::RunContext::Current().Get<Created>().created;
+}
 
 engine::GameObject* InitCreater::Create(const std::string& templateName) {
     auto& engine = engine::Engine::Current();
@@ -26,7 +34,7 @@ bool InitCreater::IsCreatedInThisGame() {
 void InitCreater::Awake() {
     if (IsCreatedInThisGame())
         return;
-    isCreate = true;
+    isCreate() = true;
     auto& engine = engine::Engine::Current();
     engine.DontDestroyOnLoad(engine.CreateObject(kMarkerName));
     const UniqueSetting& setting = UniqueSetting::Instance();

@@ -23,7 +23,8 @@ public:
 
     engine::GameObject* maxManager = nullptr;
     // Set once any game of this process made its start-up objects.
-    static inline bool isCreate = false;
+    // Whether this run's start-up objects were made.
+    static bool& isCreate();
     // Whether the running game made them.
     static bool IsCreatedInThisGame();
 

@@ -18,9 +18,10 @@
 #include "drawing/StageRemoteValues.h"
 #include "drawing/TotalCoinObserver.h"
 #include "engine/Engine.h"
+#include "engine/Handle.h"
 #include "engine/Log.h"
+#include "engine/RunContext.h"
 #include "engine/fx/ParticleBurst.h"
-#include "engine/observable/OwnedSignal.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScreenPlacement.h"
 #include "engine/ui/Text.h"
@@ -28,8 +29,10 @@
 namespace qb {
 
 engine::Signal<>& StageManager::OnComplete() {
-    static engine::Signal<> signal;
-    return signal;
+    struct Completions {
+        engine::Signal<> signal;
+    };
+    return engine::RunContext::Current().Get<Completions>().signal;
 }
 
 void StageManager::SingletonAwake() {}
@@ -87,8 +90,7 @@ void StageManager::Init(std::vector<ImageSetModel> models, ImageSet* targetImage
 void StageManager::ListenToRemoteValues() {
     RemoteConfigDataStoreBase* source = RemoteConfigDataStoreBase::Instance();
     if (source && !source->IsAlreadyFetched())
-        subscriptions_ +=
-            engine::ConnectOwned(source, source->OnFetched, [this] { OnRemoteValues(); });
+        subscriptions_ += source->OnFetched.Subscribe([this] { OnRemoteValues(); });
 }
 
 void StageManager::OnRemoteValues() {

@@ -4,13 +4,17 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/RunContext.h"
 
 namespace qb {
 namespace {
 
+// Loaded once a run.
 std::unique_ptr<UniqueSetting>& Cached() {
-    static std::unique_ptr<UniqueSetting> instance;
-    return instance;
+    struct Loaded {
+        std::unique_ptr<UniqueSetting> setting;
+    };
+    return engine::RunContext::Current().Get<Loaded>().setting;
 }
 
 void ReadString(const nlohmann::json& doc, const char* key, std::string& out,

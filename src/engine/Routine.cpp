@@ -1,6 +1,12 @@
 #include "engine/Routine.h"
 
+#include "engine/RunContext.h"
+
 namespace engine {
+
+RoutineClock& RoutineClock::Current() {
+    return RunContext::Current().Get<RoutineClock>();
+}
 
 Routine& Routine::operator=(Routine&& o) noexcept {
     if (this != &o) {
@@ -43,8 +49,8 @@ bool Routine::Tick(double now, unsigned long long frame) {
         return false;
     }
     p.wait = {};
-    RoutineClock::now = now;
-    RoutineClock::frame = frame;
+    RoutineClock::Current().now = now;
+    RoutineClock::Current().frame = frame;
     handle_.resume();
     if (p.error)
         std::rethrow_exception(std::exchange(p.error, nullptr));

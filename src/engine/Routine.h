@@ -74,10 +74,13 @@ private:
     Handle handle_{};
 };
 
-// The clock the awaitables read when they suspend; set by the scheduler while it ticks.
+// The clock the awaitables read when they suspend; set by the scheduler while it ticks. It
+// belongs to the run (engine::RunContext), so a new run's routines start from its own time.
 struct RoutineClock {
-    static inline double now = 0;
-    static inline unsigned long long frame = 0;
+    double now = 0;
+    unsigned long long frame = 0;
+
+    static RoutineClock& Current();
 };
 
 // A note on awaitables: GCC 12 destroys the temporaries of a co_await expression twice, so a
@@ -97,7 +100,8 @@ struct Seconds {
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
-        h.promise().wait = {Routine::WaitState::Kind::Seconds, RoutineClock::now + seconds, 0, {}};
+        h.promise().wait = {
+            Routine::WaitState::Kind::Seconds, RoutineClock::Current().now + seconds, 0, {}};
     }
     void await_resume() const noexcept {}
 };
@@ -105,7 +109,8 @@ struct Seconds {
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
-        h.promise().wait = {Routine::WaitState::Kind::Frames, 0, RoutineClock::frame + 1, {}};
+        h.promise().wait = {
+            Routine::WaitState::Kind::Frames, 0, RoutineClock::Current().frame + 1, {}};
     }
     void await_resume() const noexcept {}
 };

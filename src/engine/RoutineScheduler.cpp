@@ -36,8 +36,8 @@ bool RoutineHandle::IsRunning() const {
 void RoutineScheduler::SetClock(double now, unsigned long long frame) {
     now_ = now;
     frame_ = frame;
-    RoutineClock::now = now;
-    RoutineClock::frame = frame;
+    RoutineClock::Current().now = now;
+    RoutineClock::Current().frame = frame;
 }
 
 bool RoutineScheduler::RunSafely(Entry& entry, double now, unsigned long long frame) {
@@ -54,8 +54,8 @@ bool RoutineScheduler::RunSafely(Entry& entry, double now, unsigned long long fr
 RoutineHandle RoutineScheduler::Start(Routine routine, GameObject* owner) {
     auto state = std::make_shared<RoutineHandle::State>();
     Entry entry{std::move(routine), owner, state};
-    RoutineClock::now = now_;
-    RoutineClock::frame = frame_;
+    RoutineClock::Current().now = now_;
+    RoutineClock::Current().frame = frame_;
     if (RunSafely(entry, now_, frame_)) {
         state->finished = true;
     } else {

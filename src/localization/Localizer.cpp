@@ -3,18 +3,27 @@
 #include <cctype>
 
 #include "engine/Log.h"
+#include "engine/RunContext.h"
 #include "localization/LocalizeDataAsset.h"
 #include "localization/LocalizerData.h"
 
 namespace qb {
-namespace {
 
-std::string& DeviceLanguage() {
-    static std::string code = "en";
-    return code;
+struct Localizer::State {
+    std::string deviceLanguage = "en";
+    int valueLangKind = kNotChosen;
+    LocalizeDataAsset* data = nullptr;
+    bool reImport = false;
+    const LocalizerData* holder = nullptr;
+};
+
+Localizer::State& Localizer::Run() {
+    return engine::RunContext::Current().Get<State>();
 }
 
-}  // namespace
+bool& Localizer::reImport() {
+    return Run().reImport;
+}
 
 int Localizer::LangKindOf(const std::string& code) {
     std::string language;
@@ -35,26 +44,26 @@ int Localizer::LangKindOf(const std::string& code) {
 }
 
 bool Localizer::IsDeviceChinese() {
-    return DeviceLanguage().rfind("zh", 0) == 0;
+    return Run().deviceLanguage.rfind("zh", 0) == 0;
 }
 
 bool Localizer::IsDeviceJapanese() {
-    return DeviceLanguage().rfind("ja", 0) == 0;
+    return Run().deviceLanguage.rfind("ja", 0) == 0;
 }
 
 void Localizer::SetDeviceLanguage(std::string code) {
-    DeviceLanguage() = std::move(code);
-    valueLangKind = kNotChosen;
+    Run().deviceLanguage = std::move(code);
+    Run().valueLangKind = kNotChosen;
 }
 
 int Localizer::LangKind() {
-    if (valueLangKind == kNotChosen)
-        valueLangKind = LangKindOf(DeviceLanguage());
-    return valueLangKind;
+    if (Run().valueLangKind == kNotChosen)
+        Run().valueLangKind = LangKindOf(Run().deviceLanguage);
+    return Run().valueLangKind;
 }
 
 void Localizer::SetLangKind(int index) {
-    valueLangKind = index;
+    Run().valueLangKind = index;
 }
 
 void Localizer::CycleLangKind() {
@@ -64,15 +73,15 @@ void Localizer::CycleLangKind() {
 
 LocalizeDataAsset& Localizer::Data() {
     // The tables live in the scene's holder; a holder of a new game (or none) means reloading.
-    static const LocalizerData* holder = nullptr;
-    if (!data || reImport || LocalizerData::Instance() != holder || !holder) {
+    State& run = Run();
+    if (!run.data || run.reImport || LocalizerData::Instance() != run.holder || !run.holder) {
         engine::Log::Info("翻訳初期化");
         LocalizerData& current = LocalizerData::GetOrCreate();
-        holder = &current;
-        data = &current.Data();
-        reImport = false;
+        run.holder = &current;
+        run.data = &current.Data();
+        run.reImport = false;
     }
-    return *data;
+    return *run.data;
 }
 
 }  // namespace qb

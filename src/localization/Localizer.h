@@ -8,13 +8,14 @@ namespace qb {
 class LocalizeDataAsset;
 
 // The current language index of the keyed texts and the asset that holds the tables. The index
-// is chosen once per process from the device language (French 10, German 9, Russian 5,
+// is chosen once per run from the device language (French 10, German 9, Russian 5,
 // Spanish 2, anything else 0).
 class Localizer {
 public:
     static constexpr int kindNum = 9;  // indices the debug key cycles through
     static constexpr int kNotChosen = INT_MIN;
-    static inline bool reImport = false;
+    // Set when the tables change: the next Data() looks them up again.
+    static bool& reImport();
 
     static int LangKind();
     static void SetLangKind(int index);
@@ -29,8 +30,9 @@ public:
     static void CycleLangKind();
 
 private:
-    static inline int valueLangKind = kNotChosen;
-    static inline LocalizeDataAsset* data = nullptr;
+    struct State;
+    // The run's choice and tables (engine::RunContext).
+    static State& Run();
 };
 
 }  // namespace qb

@@ -15,7 +15,7 @@ LocalizerData& LocalizerData::GetOrCreate() {
 
 void LocalizerData::SingletonAwake() {
     // A new holder means a new scene or game: the static lookup must not keep the old tables.
-    Localizer::reImport = true;
+    Localizer::reImport() = true;
     engine::Log::Info("Localizer.LangKind " + std::to_string(Localizer::LangKind()));
 }
 

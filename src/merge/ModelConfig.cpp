@@ -4,6 +4,7 @@
 
 #include "config/FirebaseRemoteConfigFetch.h"
 #include "engine/Log.h"
+#include "engine/RunContext.h"
 #include "merge/model/MergeGameConstant.h"
 
 namespace qb {
@@ -35,10 +36,17 @@ void CopyLevelUpCounts(bool isDefault) {
             "' refused (needs at least one count, each at least 1); keeping the previous list");
         return;
     }
-    MergeGameConstant::MergeLvupCount = list;
+    MergeGameConstant::MergeLvupCount() = list;
 }
 
 }  // namespace
+
+engine::Signal<>& ModelConfig::OnFetched() {
+    struct Copied {
+        engine::Signal<> signal;
+    };
+    return engine::RunContext::Current().Get<Copied>().signal;
+}
 
 ModelConfig::ModelConfig(std::shared_ptr<FirebaseRemoteConfigFetch> rcFetch)
     : _rcFetch(std::move(rcFetch)) {}
@@ -50,19 +58,19 @@ ModelConfig::~ModelConfig() {
 void ModelConfig::Init() {
     GetValues(true);
     if (_rcFetch && !_rcFetch->IsAlreadyFetched && !fetchSubscription_)
-        fetchSubscription_ = FirebaseRemoteConfigFetch::OnFetched.Connect([this] { OnFetch(); });
+        fetchSubscription_ = FirebaseRemoteConfigFetch::OnFetched().Connect([this] { OnFetch(); });
     OnFetch();
 }
 
 void ModelConfig::Disable() {
     if (fetchSubscription_)
-        FirebaseRemoteConfigFetch::OnFetched.Disconnect(fetchSubscription_);
+        FirebaseRemoteConfigFetch::OnFetched().Disconnect(fetchSubscription_);
     fetchSubscription_ = 0;
 }
 
 void ModelConfig::OnFetch() {
     GetValues(!(_rcFetch && _rcFetch->IsAlreadyFetched));
-    OnFetched.Emit();
+    OnFetched().Emit();
 }
 
 void ModelConfig::GetValues(bool isDefault) {
@@ -70,32 +78,32 @@ void ModelConfig::GetValues(bool isDefault) {
     if (auto* pattern = Find<RCValueString>("MergeBoxPattern"))
         C::SetMergeBoxPattern(isDefault ? pattern->DefaultValue : pattern->AppliedValue);
     CopyLevelUpCounts(isDefault);
-    Copy<RCValueBool>("IsDebugSpeed", isDefault, C::IsDebugSpeed);
-    Copy<RCValueBool>("MergeGameEnable", isDefault, C::MergeGameEnable);
-    Copy<RCValueInt>("MergeShowLv", isDefault, C::MergeShowLv);
-    Copy<RCValueInt>("MergeShowPopLv", isDefault, C::MergeShowPopLv);
-    Copy<RCValueIntList>("MergeShowPopsLv", isDefault, C::MergeShowPopsLv);
-    Copy<RCValueInt>("MergeAdsTimeSpan", isDefault, C::MergeAdsTimeSpan);
-    Copy<RCValueInt>("MergeOfflineBonusBaseCoin", isDefault, C::MergeOfflineBonusBaseCoin);
-    Copy<RCValueInt>("MergeOfflineBonusAddCoin", isDefault, C::MergeOfflineBonusAddCoin);
-    Copy<RCValueInt>("MergeOfflineBonusMinTime", isDefault, C::MergeOfflineBonusMinTime);
-    Copy<RCValueInt>("MergeOfflineBonusMaxTime", isDefault, C::MergeOfflineBonusMaxTime);
-    Copy<RCValueInt>("MergeOfflineBonusShowLv", isDefault, C::MergeOfflineBonusShowLv);
-    Copy<RCValueInt>("MergeOfflineBonusNonHouseLv", isDefault, C::MergeOfflineBonusNonHouseLv);
-    Copy<RCValueBool>("MergeOfflineBonusEnable", isDefault, C::MergeOfflineBonusEnable);
-    Copy<RCValueBool>("MergeBoostCoinEnable", isDefault, C::MergeBoostCoinEnable);
-    Copy<RCValueInt>("MergeBoostCoinTimer", isDefault, C::MergeBoostCoinTimer);
+    Copy<RCValueBool>("IsDebugSpeed", isDefault, C::IsDebugSpeed());
+    Copy<RCValueBool>("MergeGameEnable", isDefault, C::MergeGameEnable());
+    Copy<RCValueInt>("MergeShowLv", isDefault, C::MergeShowLv());
+    Copy<RCValueInt>("MergeShowPopLv", isDefault, C::MergeShowPopLv());
+    Copy<RCValueIntList>("MergeShowPopsLv", isDefault, C::MergeShowPopsLv());
+    Copy<RCValueInt>("MergeAdsTimeSpan", isDefault, C::MergeAdsTimeSpan());
+    Copy<RCValueInt>("MergeOfflineBonusBaseCoin", isDefault, C::MergeOfflineBonusBaseCoin());
+    Copy<RCValueInt>("MergeOfflineBonusAddCoin", isDefault, C::MergeOfflineBonusAddCoin());
+    Copy<RCValueInt>("MergeOfflineBonusMinTime", isDefault, C::MergeOfflineBonusMinTime());
+    Copy<RCValueInt>("MergeOfflineBonusMaxTime", isDefault, C::MergeOfflineBonusMaxTime());
+    Copy<RCValueInt>("MergeOfflineBonusShowLv", isDefault, C::MergeOfflineBonusShowLv());
+    Copy<RCValueInt>("MergeOfflineBonusNonHouseLv", isDefault, C::MergeOfflineBonusNonHouseLv());
+    Copy<RCValueBool>("MergeOfflineBonusEnable", isDefault, C::MergeOfflineBonusEnable());
+    Copy<RCValueBool>("MergeBoostCoinEnable", isDefault, C::MergeBoostCoinEnable());
+    Copy<RCValueInt>("MergeBoostCoinTimer", isDefault, C::MergeBoostCoinTimer());
     Copy<RCValueInt>("MergeBoostCoinGuidanceSpanTime", isDefault,
-                     C::MergeBoostCoinGuidanceSpanTime);
-    Copy<RCValueInt>("MergeBoostCoinGuidanceCoin", isDefault, C::MergeBoostCoinGuidanceCoin);
+                     C::MergeBoostCoinGuidanceSpanTime());
+    Copy<RCValueInt>("MergeBoostCoinGuidanceCoin", isDefault, C::MergeBoostCoinGuidanceCoin());
     Copy<RCValueInt>("MergeBoostCoinGuidanceWaitTime", isDefault,
-                     C::MergeBoostCoinGuidanceWaitTime);
-    Copy<RCValueInt>("MergeBoostCoinOffAfterTime", isDefault, C::MergeBoostCoinOffAfterTime);
-    Copy<RCValueInt>("MergeInterstitialLevel", isDefault, C::MergeInterstitialLevel);
-    Copy<RCValueBool>("MergeExpertEnable", isDefault, C::MergeExpertEnable);
-    Copy<RCValueBool>("MergeCityEnable", isDefault, C::MergeCityEnable);
-    Copy<RCValueBool>("MergeEnableGiftTicket", isDefault, C::MergeEnableGiftTicket);
-    Copy<RCValueBool>("MergeEnableTryWorker", isDefault, C::MergeEnableTryWorker);
+                     C::MergeBoostCoinGuidanceWaitTime());
+    Copy<RCValueInt>("MergeBoostCoinOffAfterTime", isDefault, C::MergeBoostCoinOffAfterTime());
+    Copy<RCValueInt>("MergeInterstitialLevel", isDefault, C::MergeInterstitialLevel());
+    Copy<RCValueBool>("MergeExpertEnable", isDefault, C::MergeExpertEnable());
+    Copy<RCValueBool>("MergeCityEnable", isDefault, C::MergeCityEnable());
+    Copy<RCValueBool>("MergeEnableGiftTicket", isDefault, C::MergeEnableGiftTicket());
+    Copy<RCValueBool>("MergeEnableTryWorker", isDefault, C::MergeEnableTryWorker());
 }
 
 }  // namespace qb

@@ -16,7 +16,8 @@ class FirebaseRemoteConfigFetch;
 // values once the fetch is done. Raises OnFetched after each copy.
 class ModelConfig : public ScriptableModelBase, public IModelConfig {
 public:
-    static inline engine::Signal<> OnFetched;
+    // This run's "merge constants copied" signal.
+    static engine::Signal<>& OnFetched();
 
     explicit ModelConfig(std::shared_ptr<FirebaseRemoteConfigFetch> rcFetch);
     ~ModelConfig() override;

@@ -1,37 +1,44 @@
 #include "platform/AnalyticsServices.h"
 
+#include "engine/RunContext.h"
+
 #include <stdexcept>
 
 namespace platform {
 namespace {
-AnalyticsServices* g_current = nullptr;
+AnalyticsServices*& CurrentServices() {
+    struct Slot {
+        AnalyticsServices* value = nullptr;
+    };
+    return engine::RunContext::Current().Get<Slot>().value;
 }
+}  // namespace
 
 AnalyticsServices::AnalyticsServices(AnalyticsService& primaryLog,
                                      const std::filesystem::path& dataDir, Settings settings)
     : settings_(std::move(settings)) {
-    if (g_current)
+    if (CurrentServices())
         throw std::logic_error("only one AnalyticsServices may be installed");
     const std::filesystem::path folder =
         dataDir.empty() ? std::filesystem::path() : dataDir / "analytics";
     primary_ = std::make_unique<PrimaryAnalyticsService>(primaryLog);
     second_ = std::make_unique<SecondAnalyticsService>(folder);
     attribution_ = std::make_unique<AttributionService>(folder);
-    g_current = this;
+    CurrentServices() = this;
 }
 
 AnalyticsServices::~AnalyticsServices() {
-    g_current = nullptr;
+    CurrentServices() = nullptr;
 }
 
 AnalyticsServices& AnalyticsServices::Current() {
-    if (!g_current)
+    if (!CurrentServices())
         throw std::logic_error("no AnalyticsServices installed");
-    return *g_current;
+    return *CurrentServices();
 }
 
 bool AnalyticsServices::HasCurrent() {
-    return g_current != nullptr;
+    return CurrentServices() != nullptr;
 }
 
 std::vector<AnalyticsService*> AnalyticsServices::Logs() {

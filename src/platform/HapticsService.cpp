@@ -1,10 +1,17 @@
 #include "platform/HapticsService.h"
 
+#include "engine/RunContext.h"
+
 namespace platform {
 
 namespace {
 
-HapticsService* installed = nullptr;
+HapticsService*& InstalledService() {
+    struct Slot {
+        HapticsService* value = nullptr;
+    };
+    return engine::RunContext::Current().Get<Slot>().value;
+}
 
 }  // namespace
 
@@ -18,17 +25,18 @@ void HapticsService::LightImpact() {
 }
 
 void HapticsService::Install(HapticsService* service) {
-    installed = service;
+    InstalledService() = service;
 }
 
 void HapticsService::Uninstall(HapticsService* service) {
-    if (installed == service)
-        installed = nullptr;
+    if (InstalledService() == service)
+        InstalledService() = nullptr;
 }
 
 HapticsService& HapticsService::Installed() {
-    static HapticsService fallback;
-    return installed ? *installed : fallback;
+    // Without one installed, the run's own stand-in counts the pulses.
+    return InstalledService() ? *InstalledService()
+                              : engine::RunContext::Current().Get<HapticsService>();
 }
 
 }  // namespace platform

@@ -1,21 +1,28 @@
 #include "platform/NetworkReachability.h"
 
+#include "engine/RunContext.h"
+
 namespace platform {
 namespace {
-NetworkReachability* g_installed = nullptr;
+NetworkReachability*& InstalledReachability() {
+    struct Slot {
+        NetworkReachability* value = nullptr;
+    };
+    return engine::RunContext::Current().Get<Slot>().value;
+}
 }  // namespace
 
 NetworkReachability::~NetworkReachability() {
-    if (g_installed == this)
-        g_installed = nullptr;
+    if (InstalledReachability() == this)
+        InstalledReachability() = nullptr;
 }
 
 void NetworkReachability::Install(NetworkReachability* service) {
-    g_installed = service;
+    InstalledReachability() = service;
 }
 
 NetworkReachability* NetworkReachability::Installed() {
-    return g_installed;
+    return InstalledReachability();
 }
 
 }  // namespace platform

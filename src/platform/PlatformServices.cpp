@@ -1,11 +1,18 @@
 #include "platform/PlatformServices.h"
 
+#include "engine/RunContext.h"
+
 #include <stdexcept>
 
 namespace platform {
 namespace {
-PlatformServices* g_current = nullptr;
+PlatformServices*& CurrentServices() {
+    struct Slot {
+        PlatformServices* value = nullptr;
+    };
+    return engine::RunContext::Current().Get<Slot>().value;
 }
+}  // namespace
 
 PlatformServices::PlatformServices(engine::MainThreadDispatcher& mainThread,
                                    const std::filesystem::path& dataDir, AdSdkOptions adOptions)
@@ -14,24 +21,24 @@ PlatformServices::PlatformServices(engine::MainThreadDispatcher& mainThread,
       analytics_(std::make_unique<AnalyticsService>(
           "firebase", dataDir.empty() ? std::filesystem::path() : dataDir / "analytics")),
       ads_(std::make_unique<AdMediationSdk>(adOptions)) {
-    if (g_current)
+    if (CurrentServices())
         throw std::logic_error("only one PlatformServices may be installed");
-    g_current = this;
+    CurrentServices() = this;
 }
 
 PlatformServices::~PlatformServices() {
     remoteConfig_->WaitForWorkers();
-    g_current = nullptr;
+    CurrentServices() = nullptr;
 }
 
 PlatformServices& PlatformServices::Current() {
-    if (!g_current)
+    if (!CurrentServices())
         throw std::logic_error("no PlatformServices installed");
-    return *g_current;
+    return *CurrentServices();
 }
 
 bool PlatformServices::HasCurrent() {
-    return g_current != nullptr;
+    return CurrentServices() != nullptr;
 }
 
 }  // namespace platform

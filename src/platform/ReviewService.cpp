@@ -2,25 +2,31 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/RunContext.h"
 
 namespace platform {
 namespace {
 
-ReviewService* installed = nullptr;
+ReviewService*& InstalledService() {
+    struct Slot {
+        ReviewService* value = nullptr;
+    };
+    return engine::RunContext::Current().Get<Slot>().value;
+}
 
 }  // namespace
 
 ReviewService::~ReviewService() {
-    if (installed == this)
-        installed = nullptr;
+    if (InstalledService() == this)
+        InstalledService() = nullptr;
 }
 
 void ReviewService::Install(ReviewService* service) {
-    installed = service;
+    InstalledService() = service;
 }
 
 ReviewService* ReviewService::Installed() {
-    return installed;
+    return InstalledService();
 }
 
 void ReviewService::Later(float seconds, std::function<void()> work) {

@@ -1,12 +1,19 @@
 #include "platform/SafeAreaProvider.h"
 
+#include "engine/RunContext.h"
+
 #include <cmath>
 
 namespace platform {
 
 namespace {
 
-SafeAreaProvider* installed = nullptr;
+SafeAreaProvider*& InstalledProvider() {
+    struct Slot {
+        SafeAreaProvider* value = nullptr;
+    };
+    return engine::RunContext::Current().Get<Slot>().value;
+}
 
 bool PositiveFinite(float v) {
     return std::isfinite(v) && v > 0.0f;
@@ -49,13 +56,19 @@ void SafeAreaProvider::Reset() {
     ++revision_;
 }
 
+SafeAreaProvider::~SafeAreaProvider() {
+    if (InstalledProvider() == this)
+        InstalledProvider() = nullptr;
+}
+
 void SafeAreaProvider::Install(SafeAreaProvider* provider) {
-    installed = provider;
+    InstalledProvider() = provider;
 }
 
 SafeAreaProvider& SafeAreaProvider::Installed() {
-    static SafeAreaProvider fallback;
-    return installed ? *installed : fallback;
+    // Without one installed, the run's own desktop reading.
+    return InstalledProvider() ? *InstalledProvider()
+                               : engine::RunContext::Current().Get<SafeAreaProvider>();
 }
 
 }  // namespace platform

@@ -36,6 +36,8 @@ public:
     static constexpr float kDefaultHeight = 1920.0f;
 
     SafeAreaProvider() = default;
+    // An installed provider uninstalls itself as it goes.
+    ~SafeAreaProvider();
     SafeAreaProvider(const SafeAreaProvider&) = delete;
     SafeAreaProvider& operator=(const SafeAreaProvider&) = delete;
 

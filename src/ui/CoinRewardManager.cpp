@@ -3,6 +3,7 @@
 #include "core/prefs/InstagramFollowButtonTapped.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/RunContext.h"
 #include "engine/ui/Button.h"
 #include "platform/UrlOpener.h"
 #include "ui/SettingsPanel.h"
@@ -13,8 +14,10 @@ namespace {
 
 // Set once by the app from its settings; read when a settings panel is built.
 std::string& InstalledUrl() {
-    static std::string url;
-    return url;
+    struct FollowUrl {
+        std::string url;
+    };
+    return engine::RunContext::Current().Get<FollowUrl>().url;
 }
 
 }  // namespace

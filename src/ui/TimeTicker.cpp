@@ -6,9 +6,17 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/RunContext.h"
 #include "ui/IntValueScriptable.h"
 
 namespace qb {
+
+engine::Signal<IntValueScriptable*>& TimeTicker::OnTick() {
+    struct Ticks {
+        engine::Signal<IntValueScriptable*> signal;
+    };
+    return engine::RunContext::Current().Get<Ticks>().signal;
+}
 
 void TimeTicker::Update() {
     if (!CheckSettings())
@@ -18,7 +26,7 @@ void TimeTicker::Update() {
     if (_time < span)
         return;
     _time -= span;
-    OnTick.Emit(_iD);
+    OnTick().Emit(_iD);
 }
 
 bool TimeTicker::CheckSettings() {

@@ -12,7 +12,8 @@ struct IntValueScriptable;
 // do not drift behind the clock.
 class TimeTicker : public engine::Component {
 public:
-    static inline engine::Signal<IntValueScriptable*> OnTick;
+    // The run's tick signal.
+    static engine::Signal<IntValueScriptable*>& OnTick();
 
     IntValueScriptable* _iD = nullptr;
     float _tickSpanMS = 1000.0f;

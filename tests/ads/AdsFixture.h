@@ -43,28 +43,17 @@ private:
     std::vector<bool>& journal_;
 };
 
-// One engine, in-memory stores, the platform stand-ins over a temporary data folder and a clean
-// callback hub per test.
+// One engine, in-memory stores and the platform stand-ins over a temporary data folder; the
+// callback hub and the locator belong to the test's run context.
 class AdsTest : public ::testing::Test {
 protected:
     AdsTest() {
         qb::GameStores::Set(stores_.get());
-        ResetStatics();
         qb::ModelRegistryConfig registry;
         registry.savables.push_back([] { return std::make_unique<qb::ModelAdWatchData>(); });
         qb::Models::Configure(std::move(registry));
     }
-    ~AdsTest() override {
-        services_.reset();
-        ResetStatics();
-    }
-
-    static void ResetStatics() {
-        qb::Locator::Clear();
-        qb::AdCallBacks::DisconnectAll();
-        qb::AdStates::SetAlreadyInitStarted(false);
-        qb::NoAdState::OnValueChanged().DisconnectAll();
-    }
+    ~AdsTest() override { services_.reset(); }
 
     // Fast ads: initialised at once, loads in 0.1 s, placeholders up for 1 s.
     void StartServices(const std::string& adOptions = "init_delay=0,latency=0.1,show_seconds=1") {

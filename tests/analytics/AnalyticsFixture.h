@@ -34,8 +34,7 @@ public:
 };
 
 // A headless engine, in-memory stores, the platform and analytics services (events in memory)
-// and a model registry holding the user-property model. Process-wide hooks are emptied
-// afterwards so tests do not leak into each other.
+// and a model registry holding the user-property model.
 class AnalyticsTest : public ::testing::Test {
 protected:
     AnalyticsTest() {
@@ -56,14 +55,6 @@ protected:
         engine_.reset();
         analytics_.reset();
         platform_.reset();
-        GameStores::Set(nullptr);
-        GameEvents::OnEvent().DisconnectAll();
-        GameEvents::SetSegmentIdProvider({});
-        UserProperty::OnEvent().DisconnectAll();
-        UserProperty::OnSessionStart().DisconnectAll();
-        UserProperty::OnDayStart().DisconnectAll();
-        Locator::Clear();
-        Models::Configure({});
     }
 
     void Step(int frames = 1) {

@@ -57,10 +57,10 @@ TEST_F(KeyedValues, ApplyingReadsEachValueAndKeepsUnreadableOnes) {
         {"name": "RCMissing", "type": "int", "default": 5}]})"),
                                                      "test");
     int signals = 0;
-    auto id = FirebaseRemoteConfigFetch::OnFetched.Connect([&] { ++signals; });
+    auto id = FirebaseRemoteConfigFetch::OnFetched().Connect([&] { ++signals; });
     Activate(R"({"Show": "3.7", "Flag": "perhaps", "List": "x", "Pairs": "x"})");
     fetch->OnFirebaseInited();
-    FirebaseRemoteConfigFetch::OnFetched.Disconnect(id);
+    FirebaseRemoteConfigFetch::OnFetched().Disconnect(id);
 
     EXPECT_TRUE(fetch->IsAlreadyFetched);
     EXPECT_EQ(signals, 1);

@@ -31,7 +31,6 @@ protected:
         services_->RemoteConfig().WaitForWorkers();
         engine_.reset();
         services_.reset();
-        qb::GameStores::Set(nullptr);
         stores_.reset();
         std::filesystem::remove_all(dir_);
     }

@@ -26,9 +26,8 @@ struct ScopedGameStores {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// A headless engine with a manual wall clock over in-memory stores; the process-wide registries
-// (bus, locator, model configuration) are emptied afterwards so tests do not leak into each
-// other.
+// A headless engine with a manual wall clock over in-memory stores. The registries (bus,
+// locator, model configuration) belong to the test's run context and go with it.
 class CoreTest : public ::testing::Test {
 protected:
     CoreTest() {
@@ -36,12 +35,6 @@ protected:
             engine::WallClock::TimePoint(std::chrono::hours(24 * 365 * 50)));
         clock_ = clock.get();
         engine_.SetClock(std::move(clock));
-    }
-    ~CoreTest() override {
-        GameEvents::OnEvent().DisconnectAll();
-        GameEvents::SetSegmentIdProvider({});
-        Locator::Clear();
-        Models::Configure({});
     }
 
     platform::Stores& Stores() { return *stores_.stores; }

@@ -69,7 +69,6 @@ TEST(GlobalConfig, DayLabelInEnglishAndChinese) {
     qb::GlobalConfig::SetLanguage("en-GB");
     EXPECT_FALSE(qb::GlobalConfig::IsLocaleCN());
     EXPECT_EQ(qb::GlobalConfig::LanguageOf("C.UTF-8"), "");
-    qb::GlobalConfig::SetLanguage("");
 }
 
 TEST(PresentProgress, FirstPresentAfterThreeThenEveryCycle) {

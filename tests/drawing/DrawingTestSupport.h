@@ -32,10 +32,7 @@ std::vector<engine::Vec2> Sampled(const std::vector<engine::Vec2>& line, float s
 class PointerTest : public ::testing::Test {
 protected:
     PointerTest() { qb::GameStores::Set(stores_.get()); }
-    ~PointerTest() override {
-        results_.Dispose();
-        qb::GameStores::Set(nullptr);
-    }
+    ~PointerTest() override { results_.Dispose(); }
 
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i)

@@ -10,7 +10,6 @@ TEST(GlobalConfig, TheDayLabelFollowsTheLanguage) {
     EXPECT_EQ(qb::GlobalConfig::DAY(12), "第12天");
     qb::GlobalConfig::SetLanguage("es");
     EXPECT_EQ(qb::GlobalConfig::DAY(12), "Day 12");
-    qb::GlobalConfig::SetLanguage("");
 }
 
 }  // namespace

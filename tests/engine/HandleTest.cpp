@@ -4,7 +4,6 @@
 
 #include "engine/Engine.h"
 #include "engine/Handle.h"
-#include "engine/observable/OwnedSignal.h"
 
 namespace {
 
@@ -67,13 +66,14 @@ TEST(Handle, WhileAliveRunsOnlyForALiveTarget) {
     EXPECT_EQ(total, 2) << "ran on a destroyed target";
 }
 
-TEST(Handle, AConnectionToAServiceThatWentFirstDisconnectsNothing) {
+// A subscription may outlive the signal it came from (a service gone first): disposing it then
+// does nothing, and a live signal's subscription really disconnects.
+TEST(SignalSubscription, OutlivesItsSignalSafelyAndDisconnectsALiveOne) {
     int heard = 0;
     engine::Subscription subscription;
     {
         Service service;
-        subscription =
-            engine::ConnectOwned(&service, service.changed, [&heard](int v) { heard += v; });
+        subscription = service.changed.Subscribe([&heard](int v) { heard += v; });
         service.changed.Emit(3);
         EXPECT_EQ(heard, 3);
     }
@@ -83,11 +83,10 @@ TEST(Handle, AConnectionToAServiceThatWentFirstDisconnectsNothing) {
     EXPECT_EQ(heard, 3);
 
     Service live;
-    engine::Subscription s =
-        engine::ConnectOwned(&live, live.changed, [&heard](int v) { heard += v; });
+    engine::Subscription s = live.changed.Subscribe([&heard](int v) { heard += v; });
     s.Dispose();
     live.changed.Emit(10);
-    EXPECT_EQ(heard, 3) << "a live owner's signal is disconnected";
+    EXPECT_EQ(heard, 3) << "a live signal's subscription is disconnected";
 }
 
 }  // namespace

@@ -53,10 +53,7 @@ protected:
         text_ = engine_->CreateObject("label")->AddComponent<engine::Text>();
         text_->Object().AddComponent<qb::KeyTextLocalizer>()->SetKey("next");
     }
-    void TearDown() override {
-        qb::Localizer::SetDeviceLanguage("en");
-        engine_.reset();
-    }
+    void TearDown() override { engine_.reset(); }
     void PressL() {
         engine_->Keys().QueueKeyDown("l");
         engine_->Step(kFrame);

@@ -22,10 +22,7 @@ protected:
             engine::Engine::Config{.seed = 1, .assetsRoot = QB_SOURCE_DIR "/assets"});
         qb::Localizer::SetDeviceLanguage("en");
     }
-    void TearDown() override {
-        qb::Localizer::SetDeviceLanguage("en");
-        engine_.reset();
-    }
+    void TearDown() override { engine_.reset(); }
     engine::Text* MakeText(const char* name) {
         engine::GameObject* object = engine_->CreateObject(name);
         return object->AddComponent<engine::Text>();

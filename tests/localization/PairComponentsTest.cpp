@@ -33,10 +33,7 @@ protected:
         engine_ = std::make_unique<engine::Engine>();
         qb::Localizer::SetDeviceLanguage(GetParam().lang);
     }
-    void TearDown() override {
-        qb::Localizer::SetDeviceLanguage("en");
-        engine_.reset();
-    }
+    void TearDown() override { engine_.reset(); }
     std::unique_ptr<engine::Engine> engine_;
 };
 

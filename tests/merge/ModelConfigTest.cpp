@@ -13,22 +13,18 @@ class StartupChain : public RemoteConfigFixture {
 protected:
     void SetUp() override {
         RemoteConfigFixture::SetUp();
-        MergeGameConstant::ResetToDefaults();
-        FirebaseInit::IsInitialized = false;
         fetch_ = std::shared_ptr<FirebaseRemoteConfigFetch>(
             FirebaseRemoteConfigFetch::Load(engine_->Assets()));
         init_ = std::make_unique<FirebaseInit>(std::vector<std::shared_ptr<FirebaseOnInitBase>>{
             fetch_, std::make_shared<CloudMessagingInit>()});
         config_ = std::make_unique<ModelConfig>(fetch_);
-        configSignals_ = ModelConfig::OnFetched.Connect([this] { ++configFetched_; });
+        configSignals_ = ModelConfig::OnFetched().Connect([this] { ++configFetched_; });
     }
     void TearDown() override {
-        ModelConfig::OnFetched.Disconnect(configSignals_);
+        ModelConfig::OnFetched().Disconnect(configSignals_);
         config_.reset();
         init_.reset();
         fetch_.reset();
-        MergeGameConstant::ResetToDefaults();
-        FirebaseInit::IsInitialized = false;
         RemoteConfigFixture::TearDown();
     }
     RemoteConfigDataStore* Boot() {
@@ -51,13 +47,13 @@ TEST_F(StartupChain, DefaultsFirstThenFetchedValuesReachTheConstants) {
         "MergeLvupCount": "2;4;6", "MergeGameEnable": false})"));
     auto* store = Boot();
     EXPECT_EQ(configFetched_, 1) << "raised at Init with the defaults";
-    EXPECT_EQ(MergeGameConstant::MergeShowLv, 10) << "the authored default";
-    EXPECT_FALSE(MergeGameConstant::MergeBoxPatternList.empty());
-    ASSERT_TRUE(RunUntil([&] { return FirebaseInit::IsInitialized; }));
+    EXPECT_EQ(MergeGameConstant::MergeShowLv(), 10) << "the authored default";
+    EXPECT_FALSE(MergeGameConstant::MergeBoxPatternList().empty());
+    ASSERT_TRUE(RunUntil([&] { return FirebaseInit::IsInitialized(); }));
     EXPECT_EQ(store->InterstitialFirstShow.Value, 7);
-    EXPECT_EQ(MergeGameConstant::MergeShowLv, 3);
-    EXPECT_EQ(MergeGameConstant::MergeLvupCount, (std::vector<int>{2, 4, 6}));
-    EXPECT_FALSE(MergeGameConstant::MergeGameEnable);
+    EXPECT_EQ(MergeGameConstant::MergeShowLv(), 3);
+    EXPECT_EQ(MergeGameConstant::MergeLvupCount(), (std::vector<int>{2, 4, 6}));
+    EXPECT_FALSE(MergeGameConstant::MergeGameEnable());
     EXPECT_EQ(configFetched_, 2) << "and again after the fetch";
     EXPECT_TRUE(init_->IsInited());
 }
@@ -65,9 +61,9 @@ TEST_F(StartupChain, DefaultsFirstThenFetchedValuesReachTheConstants) {
 TEST_F(StartupChain, WithoutAFetchEverythingStaysOnDefaults) {
     Boot();
     RunFrames(60);
-    EXPECT_FALSE(FirebaseInit::IsInitialized);
+    EXPECT_FALSE(FirebaseInit::IsInitialized());
     EXPECT_FALSE(fetch_->IsAlreadyFetched);
-    EXPECT_EQ(MergeGameConstant::MergeShowLv, 10);
+    EXPECT_EQ(MergeGameConstant::MergeShowLv(), 10);
     EXPECT_EQ(configFetched_, 1);
 }
 
@@ -75,13 +71,13 @@ TEST_F(StartupChain, UnusableValuesKeepTheConstantsTheyHad) {
     Service().SetSource(WriteDocument(R"({"MergeLvupCount": "0,3", "MergeBoxPattern": "{oops",
         "MergeShowLv": "abc", "MergeShowPopLv": 4})"));
     Boot();
-    auto patternsBefore = MergeGameConstant::MergeBoxPatternList;
-    auto countsBefore = MergeGameConstant::MergeLvupCount;
-    ASSERT_TRUE(RunUntil([&] { return FirebaseInit::IsInitialized; }));
-    EXPECT_EQ(MergeGameConstant::MergeBoxPatternList, patternsBefore);
-    EXPECT_EQ(MergeGameConstant::MergeLvupCount, countsBefore);
-    EXPECT_EQ(MergeGameConstant::MergeShowLv, 10);
-    EXPECT_EQ(MergeGameConstant::MergeShowPopLv, 4);
+    auto patternsBefore = MergeGameConstant::MergeBoxPatternList();
+    auto countsBefore = MergeGameConstant::MergeLvupCount();
+    ASSERT_TRUE(RunUntil([&] { return FirebaseInit::IsInitialized(); }));
+    EXPECT_EQ(MergeGameConstant::MergeBoxPatternList(), patternsBefore);
+    EXPECT_EQ(MergeGameConstant::MergeLvupCount(), countsBefore);
+    EXPECT_EQ(MergeGameConstant::MergeShowLv(), 10);
+    EXPECT_EQ(MergeGameConstant::MergeShowPopLv(), 4);
     EXPECT_TRUE(Logged("[ R Error ] MergeShowLv"));
     EXPECT_TRUE(Logged("MergeLvupCount"));
 }
@@ -91,8 +87,8 @@ TEST_F(StartupChain, InitAfterTheFetchCopiesAppliedValuesWithoutSubscribing) {
     engine_->CreateObject("RemoteConfigDataStore")->AddComponent<RemoteConfigDataStore>();
     init_->Initialize();
     ASSERT_TRUE(RunUntil([&] { return fetch_->IsAlreadyFetched; }));
-    std::size_t listeners = FirebaseRemoteConfigFetch::OnFetched.Count();
+    std::size_t listeners = FirebaseRemoteConfigFetch::OnFetched().Count();
     config_->Init();
-    EXPECT_EQ(MergeGameConstant::MergeShowLv, 5);
-    EXPECT_EQ(FirebaseRemoteConfigFetch::OnFetched.Count(), listeners);
+    EXPECT_EQ(MergeGameConstant::MergeShowLv(), 5);
+    EXPECT_EQ(FirebaseRemoteConfigFetch::OnFetched().Count(), listeners);
 }

@@ -16,20 +16,13 @@
 namespace qb::kittest {
 
 // A headless engine over in-memory stores with an empty model registry, shared by the widget
-// tests. Suites that need models configure them in their own constructor; the configuration is
-// emptied afterwards so tests do not leak into each other.
+// tests. Suites that need models configure them in their own constructor; every test runs in
+// a run context of its own, so nothing of it reaches the next.
 class KitTest : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    KitTest() {
-        GameStores::Set(stores_.get());
-        Models::Configure({});
-    }
-    ~KitTest() override {
-        Models::Configure({});
-        GameStores::Set(nullptr);
-    }
+    KitTest() { GameStores::Set(stores_.get()); }
 
     platform::PreferencesStore& Prefs() { return stores_->Prefs(); }
     engine::Engine& Engine() { return engine_; }

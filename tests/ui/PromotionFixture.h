@@ -21,14 +21,7 @@ class PromotionFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    PromotionFixture() {
-        GameStores::Set(stores_.get());
-        Models::Configure({});
-    }
-    ~PromotionFixture() override {
-        Models::Configure({});
-        GameStores::Set(nullptr);
-    }
+    PromotionFixture() { GameStores::Set(stores_.get()); }
 
     engine::Engine& Engine() { return engine_; }
     void Step(int frames = 1) {

@@ -15,7 +15,6 @@ using Insets = platform::SafeAreaProvider::Insets;
 class SafeAreaTest : public KitTest {
 protected:
     SafeAreaTest() { platform::SafeAreaProvider::Install(&device_); }
-    ~SafeAreaTest() override { platform::SafeAreaProvider::Install(nullptr); }
 
     void SetDevice(engine::Vec2 screen, Insets insets) {
         std::string error;

@@ -68,8 +68,6 @@ protected:
             engine.Step(1.0f / 60.0f);
             body(session);
         }
-        Models::Configure({});
-        GameStores::Set(nullptr);
     }
 
     testkit::TempDirectory dir_;

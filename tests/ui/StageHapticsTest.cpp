@@ -31,10 +31,6 @@ protected:
         if (Send({{"cmd", "click"}, {"name", "okButton"}})["ok"] == true)
             SendOk({{"cmd", "step"}, {"frames", 30}});
     }
-    void TearDown() override {
-        TestGame::TearDown();
-        platform::HapticsService::Install(nullptr);
-    }
     // A stroke across the picture; the drawing pencil pulses while it moves.
     void Scribble() {
         json points = json::array();

@@ -43,7 +43,6 @@ protected:
         group_->OnMove.Connect([this](int i) { moves_.push_back(i); });
         group_->OnStateChanged.Connect([this](int m) { states_.push_back(m); });
     }
-    ~TabTest() override { platform::SafeAreaProvider::Install(nullptr); }
 
     TabViewer* AddViewer() {
         auto* viewer = area_->AddComponent<TabViewer>();

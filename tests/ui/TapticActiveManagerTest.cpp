@@ -10,7 +10,6 @@ namespace {
 class TapticTest : public UiTest {
 protected:
     TapticTest() { platform::HapticsService::Install(&haptics_); }
-    ~TapticTest() override { platform::HapticsService::Install(nullptr); }
     platform::HapticsService haptics_;
 };
 

@@ -103,9 +103,9 @@ class TimeTickerTest : public WidgetKitTest {
 protected:
     TimeTickerTest() {
         subscription_ =
-            TimeTicker::OnTick.Connect([this](IntValueScriptable* id) { ticks_.push_back(id); });
+            TimeTicker::OnTick().Connect([this](IntValueScriptable* id) { ticks_.push_back(id); });
     }
-    ~TimeTickerTest() override { TimeTicker::OnTick.Disconnect(subscription_); }
+    ~TimeTickerTest() override { TimeTicker::OnTick().Disconnect(subscription_); }
 
     TimeTicker* MakeTicker(float spanMs, IntValueScriptable* id) {
         auto* ticker = engine_.CreateObject("ticker")->AddComponent<TimeTicker>();

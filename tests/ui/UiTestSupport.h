@@ -13,8 +13,7 @@
 
 namespace qb::uitest {
 
-// A headless engine over in-memory stores with the two switch models registered; the model
-// configuration is emptied afterwards so tests do not leak into each other.
+// A headless engine over in-memory stores with the two switch models registered.
 class UiTest : public ::testing::Test {
 protected:
     UiTest() {
@@ -23,10 +22,6 @@ protected:
         config.savables.push_back([] { return std::make_unique<ModelVibrationActive>(); });
         config.savables.push_back([] { return std::make_unique<ModelSoundActive>(); });
         Models::Configure(std::move(config));
-    }
-    ~UiTest() override {
-        Models::Configure({});
-        GameStores::Set(nullptr);
     }
 
     platform::PreferencesStore& Prefs() { return stores_->Prefs(); }

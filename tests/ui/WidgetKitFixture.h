@@ -23,7 +23,6 @@ protected:
         Models::Configure(std::move(config));
         platform::HapticsService::Install(&haptics_);
     }
-    ~WidgetKitTest() override { platform::HapticsService::Install(nullptr); }
 
     engine::GameObject* Canvas() {
         if (!canvas_)

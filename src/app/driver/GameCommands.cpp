@@ -59,22 +59,22 @@ json ModelState(const CommandFields& fields) {
 void AddMergeConstants(json& all) {
     using C = qb::MergeGameConstant;
     const std::string p = "MergeGameConstant.";
-    all[p + "MergeGameEnable"] = C::MergeGameEnable;
-    all[p + "MergeShowLv"] = C::MergeShowLv;
-    all[p + "MergeShowPopLv"] = C::MergeShowPopLv;
-    all[p + "MergeShowPopsLv"] = C::MergeShowPopsLv;
-    all[p + "MergeLvupCount"] = C::MergeLvupCount;
-    all[p + "MergeBoxPatternCount"] = C::MergeBoxPatternList.size();
-    all[p + "IsDebugSpeed"] = C::IsDebugSpeed;
-    all[p + "MergeAdsTimeSpan"] = C::MergeAdsTimeSpan;
-    all[p + "MergeInterstitialLevel"] = C::MergeInterstitialLevel;
-    all[p + "MergeOfflineBonusEnable"] = C::MergeOfflineBonusEnable;
-    all[p + "MergeBoostCoinEnable"] = C::MergeBoostCoinEnable;
-    all[p + "MergeBoostCoinTimer"] = C::MergeBoostCoinTimer;
-    all[p + "MergeExpertEnable"] = C::MergeExpertEnable;
-    all[p + "MergeCityEnable"] = C::MergeCityEnable;
-    all[p + "MergeEnableGiftTicket"] = C::MergeEnableGiftTicket;
-    all[p + "MergeEnableTryWorker"] = C::MergeEnableTryWorker;
+    all[p + "MergeGameEnable"] = C::MergeGameEnable();
+    all[p + "MergeShowLv"] = C::MergeShowLv();
+    all[p + "MergeShowPopLv"] = C::MergeShowPopLv();
+    all[p + "MergeShowPopsLv"] = C::MergeShowPopsLv();
+    all[p + "MergeLvupCount"] = C::MergeLvupCount();
+    all[p + "MergeBoxPatternCount"] = C::MergeBoxPatternList().size();
+    all[p + "IsDebugSpeed"] = C::IsDebugSpeed();
+    all[p + "MergeAdsTimeSpan"] = C::MergeAdsTimeSpan();
+    all[p + "MergeInterstitialLevel"] = C::MergeInterstitialLevel();
+    all[p + "MergeOfflineBonusEnable"] = C::MergeOfflineBonusEnable();
+    all[p + "MergeBoostCoinEnable"] = C::MergeBoostCoinEnable();
+    all[p + "MergeBoostCoinTimer"] = C::MergeBoostCoinTimer();
+    all[p + "MergeExpertEnable"] = C::MergeExpertEnable();
+    all[p + "MergeCityEnable"] = C::MergeCityEnable();
+    all[p + "MergeEnableGiftTicket"] = C::MergeEnableGiftTicket();
+    all[p + "MergeEnableTryWorker"] = C::MergeEnableTryWorker();
 }
 
 json RemoteValues(platform::PlatformServices& services, const CommandFields& fields) {

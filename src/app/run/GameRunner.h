@@ -9,6 +9,7 @@
 #include "app/driver/Driver.h"
 #include "app/run/AppEvent.h"
 #include "app/run/AppOptions.h"
+#include "engine/RunContext.h"
 
 namespace engine {
 class Engine;
@@ -74,6 +75,9 @@ private:
     int RunWindow();
     bool FinishFrames(MeasurementReport* report);
 
+    // The run's state (registries, current services, tuning values): first made, last gone, so
+    // a second game in the process starts from a clean one.
+    engine::ScopedRunContext context_;
     AppOptions options_;
     std::filesystem::path dataDir_;
     std::unique_ptr<platform::Stores> stores_;  // outlives the engine: OnDestroy may save

@@ -31,6 +31,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Log.h"
+#include "engine/RunContext.h"
 #include "engine/fx/LineRenderer.h"
 #include "engine/ui/Image.h"
 #include "platform/ReviewService.h"
@@ -170,8 +171,8 @@ qb::StageExtras FillHooks(qb::StageExtras extras, const Parts& parts) {
 
 // The gear beside the present bar opens the settings; the follow reward goes to the coin counter.
 void AddSettings(const qb::StageSlots& slots) {
-    // The browser stand-in lives for the process, like the system service it stands for.
-    static platform::UrlOpener urlOpener;
+    // The browser stand-in lives for the run, like the system service it stands for.
+    platform::UrlOpener& urlOpener = engine::RunContext::Current().Get<platform::UrlOpener>();
     qb::SettingsUi::Hooks hooks;
     hooks.bgmDefaultOn = [] {
         qb::RemoteConfigDataStore* remote = qb::RemoteConfigDataStore::Instance();
@@ -191,9 +192,8 @@ void AddSettings(const qb::StageSlots& slots) {
 }  // namespace
 
 void DrawingExtrasWiring::Install(GameServices& services) {
-    // The review stand-in lives for the process, like the store service it stands for.
-    static platform::ReviewService reviewService;
-    platform::ReviewService::Install(&reviewService);
+    // The review stand-in lives for the run, like the store service it stands for.
+    platform::ReviewService::Install(&engine::RunContext::Current().Get<platform::ReviewService>());
     services.SetStageExtrasProvider(&DrawingExtrasWiring::Build);
 }
 

@@ -2,7 +2,6 @@
 
 #include "ads/AdInitBase.h"
 #include "ads/AdPrefabs.h"
-#include "ads/AdStates.h"
 #include "ads/MAXAdInit.h"
 #include "ads/ModelAdWatchData.h"
 #include "ads/NoAdSafeAreaRoom.h"
@@ -106,8 +105,6 @@ engine::GameObject* MakeNotificationManager(const std::filesystem::path& dataDir
 GameServices::GameServices(engine::Engine& engine, platform::Stores& stores,
                            const AppOptions& options, const std::filesystem::path& dataDir)
     : settings_(platform::Settings::Load(dataDir)) {
-    // A new run: its merge ad service has not started initialising yet.
-    qb::AdStates::SetAlreadyInitStarted(false);
     // Safe areas that follow the banner find its keeper through the locator.
     qb::Locator::Register<qb::ISafeAreaBannerRoom>(std::make_shared<qb::NoAdSafeAreaRoom>());
     settings_.UseDemoAdUnitsIfNone();
@@ -143,8 +140,6 @@ GameServices::GameServices(engine::Engine& engine, platform::Stores& stores,
 GameServices::~GameServices() {
     qb::CoinRewardManager::InstallFollowUrl({});
     platform::HapticsService::Uninstall(haptics_.get());
-    if (&platform::SafeAreaProvider::Installed() == safeArea_.get())
-        platform::SafeAreaProvider::Install(nullptr);
     qb::GameInit::SetDefaultSetUp(nullptr);
     qb::GameInit::SetDefaultModelConfig(nullptr);
     if (busSubscription_)

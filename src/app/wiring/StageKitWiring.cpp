@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/RunContext.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFactory.h"
 #include "platform/NetworkReachability.h"
@@ -15,15 +16,14 @@
 namespace app {
 
 platform::NetworkReachability& StageKitWiring::Reachability() {
-    static platform::NetworkReachability reachability;
     if (!platform::NetworkReachability::Installed())
-        platform::NetworkReachability::Install(&reachability);
+        platform::NetworkReachability::Install(
+            &engine::RunContext::Current().Get<platform::NetworkReachability>());
     return *platform::NetworkReachability::Installed();
 }
 
 platform::UrlOpener& StageKitWiring::Opener() {
-    static platform::UrlOpener opener;
-    return opener;
+    return engine::RunContext::Current().Get<platform::UrlOpener>();
 }
 
 void StageKitWiring::Build(engine::Engine& engine) {

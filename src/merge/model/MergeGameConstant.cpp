@@ -5,6 +5,7 @@
 
 #include "core/util/ValueParsing.h"
 #include "engine/Log.h"
+#include "engine/RunContext.h"
 
 namespace qb {
 namespace {
@@ -43,9 +44,13 @@ std::vector<BoxPattern> ParsePatterns(std::string_view jsonText) {
 
 }  // namespace
 
+MergeGameConstantValues& MergeGameConstant::Values() {
+    return engine::RunContext::Current().Get<MergeGameConstantValues>();
+}
+
 bool MergeGameConstant::SetMergeBoxPattern(std::string_view jsonText) {
     try {
-        MergeBoxPatternList = ParsePatterns(jsonText);
+        MergeBoxPatternList() = ParsePatterns(jsonText);
         return true;
     } catch (const std::exception& e) {
         engine::Log::Error(
@@ -55,16 +60,15 @@ bool MergeGameConstant::SetMergeBoxPattern(std::string_view jsonText) {
 }
 
 std::vector<int> MergeGameConstant::GetMergeBoxPattern(int level) {
-    for (const auto& p : MergeBoxPatternList)
+    for (const auto& p : MergeBoxPatternList())
         if (p.Level >= level)
             return p.Percent;
-    return MergeBoxPatternList.empty() ? std::vector<int>{} : MergeBoxPatternList.back().Percent;
+    return MergeBoxPatternList().empty() ? std::vector<int>{}
+                                         : MergeBoxPatternList().back().Percent;
 }
 
 void MergeGameConstant::ResetToDefaults() {
-#define QB_RESET_CONSTANT(type, name, value) name = value;
-    QB_MERGE_GAME_CONSTANTS(QB_RESET_CONSTANT)
-#undef QB_RESET_CONSTANT
+    Values() = MergeGameConstantValues{};
 }
 
 }  // namespace qb

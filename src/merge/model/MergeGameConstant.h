@@ -46,10 +46,22 @@ namespace qb {
     X(int, CopyObjectLv, 7)                             \
     X(int, MergeInterstitialLevel, 3)
 
+// This run's merge tuning values, every one at its code default until set.
+struct MergeGameConstantValues {
+#define QB_DECLARE_VALUE(type, name, value) type name = value;
+    QB_MERGE_GAME_CONSTANTS(QB_DECLARE_VALUE)
+#undef QB_DECLARE_VALUE
+};
+
 // Merge-mode tuning values. Code defaults here; the remote-tuned ones are overwritten by
-// ModelConfig once the remote values are known.
+// ModelConfig once the remote values are known. Each accessor reaches the value of the run in
+// progress (engine::RunContext), so a new run starts from the defaults.
 struct MergeGameConstant {
-#define QB_DECLARE_CONSTANT(type, name, value) static inline type name = value;
+    static MergeGameConstantValues& Values();
+#define QB_DECLARE_CONSTANT(type, name, value) \
+    static type& name() {                      \
+        return Values().name;                  \
+    }
     QB_MERGE_GAME_CONSTANTS(QB_DECLARE_CONSTANT)
 #undef QB_DECLARE_CONSTANT
 
@@ -58,7 +70,7 @@ struct MergeGameConstant {
     static bool SetMergeBoxPattern(std::string_view jsonText);
     // Weights of the first pattern whose Level >= level, else of the last; empty when none.
     static std::vector<int> GetMergeBoxPattern(int level);
-    // Restores every value to its code default (tests, a fresh start).
+    // Restores every value to its code default.
     static void ResetToDefaults();
 };
 

@@ -50,7 +50,6 @@ private:
 class ExtrasTest : public ::testing::Test {
 protected:
     ExtrasTest() { qb::GameStores::Set(stores_.get()); }
-    ~ExtrasTest() override { qb::GameStores::Set(nullptr); }
 
     engine::GameObject* Screen() {
         if (!screen_)

@@ -74,7 +74,6 @@ TEST_F(RatingTest, TheInstalledServiceIsUsedWhenNoneIsGiven) {
     Panel(nullptr)->Show();
     StepSeconds(1.0f);
     EXPECT_EQ(service.LaunchCount(), 1);
-    platform::ReviewService::Install(nullptr);
 }
 
 TEST_F(ExtrasTest, TheReviewStandInAnswersOnEngineTime) {
