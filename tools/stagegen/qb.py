@@ -417,10 +417,21 @@ def sky_and_ground(horizon=690, ground=GRASS, hills=True, sky=SKY):
     return g
 
 
+def flat(elements):
+    """The elements with nested lists (a helper's group inside a list) opened up."""
+    out = []
+    for e in elements:
+        if isinstance(e, str):
+            out.append(e)
+        elif isinstance(e, (list, tuple)):
+            out += flat(e)
+        else:
+            raise TypeError("a picture element is not SVG text: %r" % (e,))
+    return out
+
+
 def svg(elements):
-    bad = [e for e in elements if not isinstance(e, str)]
-    if bad:
-        raise TypeError("a picture element is not SVG text: %r" % (bad[0],))
+    elements = flat(elements)
     body = "\n".join(elements + frame())
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="960" height="960" viewBox="0 0 960 960">\n'
             '<g stroke-linecap="round" stroke-linejoin="round">\n%s\n</g>\n</svg>\n' % body)
