@@ -1,6 +1,7 @@
 #include "config/RemoteConfigDataStoreBase.h"
 
 #include "engine/Engine.h"
+#include "engine/Handle.h"
 #include "engine/Log.h"
 #include "engine/RunContext.h"
 #include "platform/PlatformServices.h"
@@ -67,7 +68,16 @@ void RemoteConfigDataStoreBase::Delay() {
     if (platform::PlatformServices::HasCurrent()) {
         auto& service = platform::PlatformServices::Current().RemoteConfig();
         // The check completes on a worker thread; defaults and the fetch are issued from there.
-        service.CheckDependenciesAsync([this](bool) { SetDefaultsAndFetch(); });
+        // The worker touches only the service (made for it) and what it was handed: the
+        // defaults gathered here, and a handle to this store for the main thread's completion.
+        service.CheckDependenciesAsync(
+            [&service, defaults = Defaults(), self = engine::HandleOf(this)](bool) mutable {
+                service.SetDefaults(std::move(defaults));
+                service.FetchAsync([self] {
+                    if (RemoteConfigDataStoreBase* store = self.Get())
+                        store->FetchComplete();
+                });
+            });
         return;
     }
     if (reloadCount < reloadCountMAX) {
@@ -77,20 +87,21 @@ void RemoteConfigDataStoreBase::Delay() {
     }
 }
 
-void RemoteConfigDataStoreBase::SetDefaultsAndFetch() {
-    auto& service = platform::PlatformServices::Current().RemoteConfig();
+std::map<std::string, std::string> RemoteConfigDataStoreBase::Defaults() const {
     std::map<std::string, std::string> defaults;
     for (const RemoteConfigData* v : remoteConfigList)
         defaults[v->name] = v->defaultValue;
-    service.SetDefaults(std::move(defaults));
-    service.FetchAsync([this] { FetchComplete(); });
+    return defaults;
 }
 
 void RemoteConfigDataStoreBase::FetchComplete() {
     auto& service = platform::PlatformServices::Current().RemoteConfig();
     if (service.LastFetchStatus() != platform::RemoteConfigService::FetchStatus::Success)
         return;
-    service.ActivateAsync([this](bool activated) { ActivateComplete(activated); });
+    service.ActivateAsync(
+        engine::WhileAlive(this, [](RemoteConfigDataStoreBase& store, bool activated) {
+            store.ActivateComplete(activated);
+        }));
 }
 
 void RemoteConfigDataStoreBase::ActivateComplete(bool activated) {
@@ -100,7 +111,8 @@ void RemoteConfigDataStoreBase::ActivateComplete(bool activated) {
     isAlreadyFetched_ = true;
     if (OnFetched.Empty())
         return;
-    engine::Engine::Current().MainThread().Post([this] { OnFetched.Emit(); });
+    engine::Engine::Current().MainThread().Post(
+        engine::WhileAlive(this, [](RemoteConfigDataStoreBase& store) { store.OnFetched.Emit(); }));
 }
 
 void RemoteConfigDataStoreBase::ApplyValues() {

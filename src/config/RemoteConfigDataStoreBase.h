@@ -49,7 +49,8 @@ protected:
 private:
     void Init();
     void Delay();
-    void SetDefaultsAndFetch();
+    // Every value's default, as the service is handed them.
+    std::map<std::string, std::string> Defaults() const;
     void FetchComplete();
     void ActivateComplete(bool activated);
 

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Handle.h"
 #include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"
 #include "platform/HttpFetch.h"
@@ -33,7 +34,13 @@ RemoteConfigService::~RemoteConfigService() {
 }
 
 void RemoteConfigService::SetSource(std::string source) {
-    source_ = std::move(source);
+    std::lock_guard lock(state_->mutex);
+    state_->source = std::move(source);
+}
+
+std::string RemoteConfigService::Source() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->source;
 }
 
 void RemoteConfigService::RunWorker(std::function<void()> work) {
@@ -41,19 +48,55 @@ void RemoteConfigService::RunWorker(std::function<void()> work) {
         std::thread(std::move(work)).join();
         return;
     }
+    JoinFinishedWorkers();
+    auto done = std::make_shared<std::atomic<bool>>(false);
     std::lock_guard lock(workersMutex_);
-    workers_.emplace_back(std::move(work));
+    workers_.push_back({std::thread([work = std::move(work), done] {
+                            work();
+                            done->store(true);
+                        }),
+                        done});
+}
+
+void RemoteConfigService::JoinFinishedWorkers() {
+    std::vector<Worker> finished;
+    {
+        std::lock_guard lock(workersMutex_);
+        for (auto it = workers_.begin(); it != workers_.end();) {
+            if (it->done->load()) {
+                finished.push_back(std::move(*it));
+                it = workers_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (Worker& w : finished)
+        if (w.thread.joinable())
+            w.thread.join();
 }
 
 void RemoteConfigService::WaitForWorkers() {
-    std::vector<std::thread> workers;
-    {
-        std::lock_guard lock(workersMutex_);
-        workers.swap(workers_);
+    // A worker being joined may start another (the dependency check starts the fetch): keep
+    // going until none is left.
+    for (;;) {
+        std::vector<Worker> workers;
+        {
+            std::lock_guard lock(workersMutex_);
+            if (workers_.empty())
+                return;
+            workers.swap(workers_);
+        }
+        for (Worker& w : workers)
+            if (w.thread.joinable())
+                w.thread.join();
     }
-    for (auto& t : workers)
-        if (t.joinable())
-            t.join();
+}
+
+std::size_t RemoteConfigService::WorkerCount() {
+    JoinFinishedWorkers();
+    std::lock_guard lock(workersMutex_);
+    return workers_.size();
 }
 
 void RemoteConfigService::CheckDependenciesAsync(std::function<void(bool)> onWorker) {
@@ -62,32 +105,33 @@ void RemoteConfigService::CheckDependenciesAsync(std::function<void(bool)> onWor
 
 void RemoteConfigService::SetDefaults(std::map<std::string, std::string> defaults) {
     // Several owners hand over their defaults; each call adds to (or replaces keys of) the set.
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(state_->mutex);
     for (auto& [k, v] : defaults)
-        defaults_[k] = std::move(v);
+        state_->defaults[k] = std::move(v);
 }
 
-bool RemoteConfigService::LoadDocument(std::map<std::string, std::string>& out,
-                                       std::string& error) const {
-    if (source_.empty()) {
+bool RemoteConfigService::LoadDocument(const std::string& source,
+                                       std::map<std::string, std::string>& out,
+                                       std::string& error) {
+    if (source.empty()) {
         error = "no remote-config source";
         return false;
     }
     std::string text;
-    if (IsHttpUrl(source_)) {
-        HttpResult r = HttpGet(source_);
+    if (IsHttpUrl(source)) {
+        HttpResult r = HttpGet(source);
         if (!r.ok) {
-            error = "fetch of " + source_ + " failed: " + r.error;
+            error = "fetch of " + source + " failed: " + r.error;
             return false;
         }
         text = std::move(r.body);
-    } else if (source_.find("://") != std::string::npos) {
-        error = "unsupported remote-config address (only http and https): " + source_;
+    } else if (source.find("://") != std::string::npos) {
+        error = "unsupported remote-config address (only http and https): " + source;
         return false;
     } else {
-        std::ifstream in(source_, std::ios::binary);
+        std::ifstream in(source, std::ios::binary);
         if (!in) {
-            error = "remote-config file not readable: " + source_;
+            error = "remote-config file not readable: " + source;
             return false;
         }
         std::ostringstream buffer;
@@ -96,7 +140,7 @@ bool RemoteConfigService::LoadDocument(std::map<std::string, std::string>& out,
     }
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
-        error = "remote-config document is not a JSON object: " + source_;
+        error = "remote-config document is not a JSON object: " + source;
         return false;
     }
     for (const auto& [key, value] : doc.items())
@@ -106,24 +150,29 @@ bool RemoteConfigService::LoadDocument(std::map<std::string, std::string>& out,
 }
 
 void RemoteConfigService::FetchAsync(std::function<void()> onMain) {
+    std::string source;
     {
-        std::lock_guard lock(mutex_);
-        status_ = FetchStatus::Pending;
+        std::lock_guard lock(state_->mutex);
+        state_->status = FetchStatus::Pending;
+        source = state_->source;
     }
-    RunWorker([this, onMain = std::move(onMain)] {
+    RunWorker([state = state_, source, main = &mainThread_, self = engine::HandleOf(this),
+               onMain = std::move(onMain)] {
         std::map<std::string, std::string> values;
         std::string error;
-        bool ok = LoadDocument(values, error);
+        const bool ok = LoadDocument(source, values, error);
         {
-            std::lock_guard lock(mutex_);
-            status_ = ok ? FetchStatus::Success : FetchStatus::Failure;
-            lastError_ = error;
+            std::lock_guard lock(state->mutex);
+            state->status = ok ? FetchStatus::Success : FetchStatus::Failure;
+            state->lastError = error;
             if (ok)
-                fetched_ = std::move(values);
+                state->fetched = std::move(values);
         }
-        mainThread_.Post([this, ok, error, onMain] {
+        main->Post([self, ok, error, source, onMain] {
+            if (!self.Get())
+                return;  // the service went while the worker ran
             if (ok) {
-                engine::Log::Info("remote config fetched from " + source_);
+                engine::Log::Info("remote config fetched from " + source);
             } else {
                 engine::Log::Error("remote config: " + error);
             }
@@ -134,43 +183,43 @@ void RemoteConfigService::FetchAsync(std::function<void()> onMain) {
 }
 
 RemoteConfigService::FetchStatus RemoteConfigService::LastFetchStatus() const {
-    std::lock_guard lock(mutex_);
-    return status_;
+    std::lock_guard lock(state_->mutex);
+    return state_->status;
 }
 
 std::string RemoteConfigService::LastError() const {
-    std::lock_guard lock(mutex_);
-    return lastError_;
+    std::lock_guard lock(state_->mutex);
+    return state_->lastError;
 }
 
 void RemoteConfigService::ActivateAsync(std::function<void(bool)> onMain) {
     bool activated = false;
     {
-        std::lock_guard lock(mutex_);
-        if (status_ == FetchStatus::Success) {
-            active_ = fetched_;
+        std::lock_guard lock(state_->mutex);
+        if (state_->status == FetchStatus::Success) {
+            state_->active = state_->fetched;
             activated = true;
         }
     }
-    mainThread_.Post([activated, onMain = std::move(onMain)] {
-        if (onMain)
+    mainThread_.Post([self = engine::HandleOf(this), activated, onMain = std::move(onMain)] {
+        if (self.Get() && onMain)
             onMain(activated);
     });
 }
 
 RemoteValue RemoteConfigService::GetValue(const std::string& key) const {
-    std::lock_guard lock(mutex_);
-    if (auto it = active_.find(key); it != active_.end())
+    std::lock_guard lock(state_->mutex);
+    if (auto it = state_->active.find(key); it != state_->active.end())
         return RemoteValue(it->second, RemoteValueSource::Remote);
-    if (auto it = defaults_.find(key); it != defaults_.end())
+    if (auto it = state_->defaults.find(key); it != state_->defaults.end())
         return RemoteValue(it->second, RemoteValueSource::Default);
     return RemoteValue({}, RemoteValueSource::Static);
 }
 
 std::map<std::string, std::string> RemoteConfigService::AllValues() const {
-    std::lock_guard lock(mutex_);
-    std::map<std::string, std::string> all = defaults_;
-    for (const auto& [k, v] : active_)
+    std::lock_guard lock(state_->mutex);
+    std::map<std::string, std::string> all = state_->defaults;
+    for (const auto& [k, v] : state_->active)
         all[k] = v;
     return all;
 }
