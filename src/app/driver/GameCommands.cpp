@@ -4,8 +4,10 @@
 #include "app/driver/CommandFields.h"
 #include "app/driver/Driver.h"
 #include "app/driver/DriverError.h"
+#include "app/driver/EconomyCommands.h"
 #include "app/driver/IconEffectCommand.h"
 #include "app/driver/KitCommands.h"
+#include "app/driver/MergeCommands.h"
 #include "app/driver/SoundCommands.h"
 #include "app/run/IsoTime.h"
 #include "app/wiring/GameServices.h"
@@ -206,6 +208,8 @@ void GameCommands::Register(Driver& driver) {
         "bus", [this](const json& c) { return BusEvents(services_, CommandFields(c)); });
     IconEffectCommand::Register(driver);
     KitCommands::Register(driver);
+    EconomyCommands::Register(driver);
+    MergeCommands::Register(driver);
     driver.RegisterCommand("ads",
                            [this](const json& c) { return SteerAds(services_.Platform(), c); });
     driver.RegisterCommand("notifications", [](const json&) {

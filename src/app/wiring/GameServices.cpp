@@ -18,6 +18,8 @@
 #include "app/screens/LoadingScreen.h"
 #include "app/screens/StageScreen.h"
 #include "app/wiring/DrawingExtrasWiring.h"
+#include "app/wiring/EconomyWiring.h"
+#include "app/wiring/MergeWiring.h"
 #include "app/wiring/SafeAreaWiring.h"
 #include "app/wiring/StageKitWiring.h"
 #include "config/CloudMessagingInit.h"
@@ -183,6 +185,8 @@ void GameServices::ConfigureModels(engine::Engine& engine) {
     registry.savables.push_back([] { return std::make_unique<qb::ModelVibrationActive>(); });
     registry.savables.push_back([] { return std::make_unique<qb::ModelSoundActive>(); });
     registry.savables.push_back([] { return std::make_unique<qb::ModelUserProperty>(); });
+    EconomyWiring::AddModels(registry);
+    MergeWiring::AddModels(registry);
     qb::Models::Configure(std::move(registry));
 }
 
