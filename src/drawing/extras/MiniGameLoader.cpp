@@ -2,16 +2,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Visibility.h"
 
 namespace qb {
-namespace {
-
-void Show(engine::GameObject* object, bool show) {
-    if (object)
-        object->SetActive(show);
-}
-
-}  // namespace
+using engine::Show;
 
 void MiniGameLoader::Start() {
     if (_skipBtn)

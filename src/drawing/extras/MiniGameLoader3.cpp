@@ -7,21 +7,10 @@
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Visibility.h"
 
 namespace qb {
-namespace {
-
-void Show(engine::GameObject* object, bool show) {
-    if (object)
-        object->SetActive(show);
-}
-
-void Show(engine::Button* button, bool show) {
-    if (button)
-        button->Object().SetActive(show);
-}
-
-}  // namespace
+using engine::Show;
 
 void MiniGameLoader3::Start() {
     if (_playBtn)
