@@ -11,7 +11,7 @@
 #include "engine/Log.h"
 #include "engine/PrefabLibrary.h"
 #include "engine/ui/RawImage.h"
-#include "ui/VideoPlayer.h"
+#include "engine/ui/VideoPlayer.h"
 
 namespace qb {
 namespace {
@@ -36,7 +36,8 @@ std::string ObjectNameFor(const std::string& stem) {
 
 }  // namespace
 
-GifAnimation::GifAnimation(std::string gifPath, engine::RawImage* frames, VideoPlayer* player)
+GifAnimation::GifAnimation(std::string gifPath, engine::RawImage* frames,
+                           engine::VideoPlayer* player)
     : gifPath_(std::move(gifPath)), frames_(frames), player_(player) {}
 
 void GifAnimation::OnEnable() {
@@ -97,7 +98,7 @@ void GifAnimation::Take(GifLoader& loader) {
                   static_cast<float>(first.y + first.height) / screenH});
     t.sizeDelta = {0, 0};
     t.anchoredPosition = {0, 0};
-    auto clip = std::make_shared<VideoClip>();
+    auto clip = std::make_shared<engine::VideoClip>();
     for (platform::GifFrame& frame : decoded)
         clip->frames.push_back({std::make_shared<const engine::PixelImage>(
                                     frame.width, frame.height, std::move(frame.rgba)),
@@ -123,7 +124,7 @@ engine::GameObject* GifAnimation::Build(engine::GameObject* parent, const std::s
     holder->Transform().Stretch();
     auto* frames = holder->AddComponent<engine::RawImage>();
     frames->raycastTarget = false;  // the strokes go to the picture underneath
-    auto* player = root->AddComponent<VideoPlayer>();
+    auto* player = root->AddComponent<engine::VideoPlayer>();
     player->targetTexture = frames;
     player->playOnAwake = false;
     root->AddComponent<GifAnimation>(gifPath, frames, player);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "ui/VideoClip.h"
+#include "engine/ui/VideoClip.h"
 
 namespace engine {
 class GameObject;
@@ -16,7 +16,7 @@ class RawImage;
 namespace qb {
 
 class GifLoader;
-class VideoPlayer;
+class engine::VideoPlayer;
 
 // A stage's looping animation over the picture: what the templates "gifanimation/NNN_After"
 // and "gifanimation/NNN_Before" build. The first time it is on screen it has the game's
@@ -29,13 +29,13 @@ public:
     static constexpr const char* kAfterObject = "gifAniAfter";
     static constexpr const char* kBeforeObject = "gifAniBefore";
 
-    GifAnimation(std::string gifPath, engine::RawImage* frames, VideoPlayer* player);
+    GifAnimation(std::string gifPath, engine::RawImage* frames, engine::VideoPlayer* player);
 
     const std::string& GifPath() const { return gifPath_; }
     engine::RawImage* Frames() const { return frames_; }
-    VideoPlayer* Player() const { return player_; }
+    engine::VideoPlayer* Player() const { return player_; }
     // The decoded frames, once they have arrived; nullptr before and after a failure.
-    const std::shared_ptr<const VideoClip>& Clip() const { return clip_; }
+    const std::shared_ptr<const engine::VideoClip>& Clip() const { return clip_; }
     bool Failed() const { return failed_; }
 
     // An animation of `gifPath` (a streaming-assets path) named `name`, filling `parent`.
@@ -60,8 +60,8 @@ private:
 
     std::string gifPath_;
     engine::RawImage* frames_ = nullptr;
-    VideoPlayer* player_ = nullptr;
-    std::shared_ptr<const VideoClip> clip_;
+    engine::VideoPlayer* player_ = nullptr;
+    std::shared_ptr<const engine::VideoClip> clip_;
     bool requested_ = false;
     bool failed_ = false;
 };

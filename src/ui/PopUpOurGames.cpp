@@ -7,12 +7,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VideoPlayer.h"
 #include "ui/AnimatedProgressbar.h"
 #include "ui/CardParts.h"
 #include "ui/Example.h"
 #include "ui/OurGamesVideoClip.h"
 #include "ui/UrlLink.h"
-#include "ui/VideoPlayer.h"
 
 namespace qb {
 
@@ -70,7 +70,7 @@ AnimatedProgressbar* MakeBar(engine::GameObject* body, float y) {
 }  // namespace
 
 PopUpOurGames* PopUpOurGames::Create(engine::GameObject* parent,
-                                     std::shared_ptr<const VideoClip> clip,
+                                     std::shared_ptr<const engine::VideoClip> clip,
                                      platform::UrlOpener* opener) {
     engine::GameObject* popUp = card::DimmedHolder(parent, kPopUpKey);
     // Built closed: the clip component wakes with the card's first showing, when the remote
@@ -111,7 +111,7 @@ PopUpOurGames* PopUpOurGames::Create(engine::GameObject* parent,
     panel->closeButton_ = card::ClosePill(body, "ourGamesCloseBtn", closeY);
     panel->AddCloseButton(panel->closeButton_);
 
-    auto* player = screen->Object().AddComponent<VideoPlayer>();
+    auto* player = screen->Object().AddComponent<engine::VideoPlayer>();
     player->playOnAwake = false;  // the clip component hands it the clip, then plays it
     auto* promo = popUp->AddComponent<OurGamesVideoClip>();
     promo->_videoPlayer = player;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/PopUpBase.h"
-#include "ui/VideoClip.h"
+#include "engine/ui/VideoClip.h"
 
 namespace engine {
 class Button;
@@ -30,7 +30,8 @@ public:
 
     // Builds the popup under `parent` (a canvas or a stretched holder), closed. `clip` may be
     // empty: the card then shows its backdrop where the clip would play.
-    static PopUpOurGames* Create(engine::GameObject* parent, std::shared_ptr<const VideoClip> clip,
+    static PopUpOurGames* Create(engine::GameObject* parent,
+                                 std::shared_ptr<const engine::VideoClip> clip,
                                  platform::UrlOpener* opener);
 
     std::string Key() const override { return kPopUpKey; }

@@ -8,19 +8,19 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VideoPlayer.h"
 #include "platform/UrlOpener.h"
 #include "ui/AnimatedProgressbar.h"
 #include "ui/OurGamesVideoClip.h"
 #include "ui/PopUpOurGames.h"
 #include "ui/UrlLink.h"
-#include "ui/VideoPlayer.h"
 
 namespace qb::promotest {
 namespace {
 
 // A clip of 2 x 2 single-colour frames with the given delays.
-std::shared_ptr<VideoClip> MakeClip(const std::vector<float>& delays) {
-    auto clip = std::make_shared<VideoClip>();
+std::shared_ptr<engine::VideoClip> MakeClip(const std::vector<float>& delays) {
+    auto clip = std::make_shared<engine::VideoClip>();
     std::uint8_t shade = 10;
     for (float delay : delays) {
         std::vector<std::uint8_t> rgba(2 * 2 * 4, shade);
@@ -34,12 +34,13 @@ class PromoClipTest : public PromotionFixture {
 protected:
     // The clip component wired like the popup wires it, on an object built inactive so its
     // fields are set before it wakes.
-    OurGamesVideoClip* MakePromo(std::shared_ptr<const VideoClip> clip, bool withOpener = true) {
+    OurGamesVideoClip* MakePromo(std::shared_ptr<const engine::VideoClip> clip,
+                                 bool withOpener = true) {
         engine::GameObject* card = MakeCanvas()->CreateChild("card");
         card->SetActive(false);
         engine::GameObject* screen = card->CreateChild("rawImageForVideo");
         raw_ = screen->AddComponent<engine::RawImage>();
-        player_ = screen->AddComponent<VideoPlayer>();
+        player_ = screen->AddComponent<engine::VideoPlayer>();
         player_->playOnAwake = false;
         name_ = engine::UiFactory::CreateText(card, "appName", "");
         auto* promo = card->AddComponent<OurGamesVideoClip>();
@@ -62,7 +63,7 @@ protected:
 
     platform::UrlOpener opener_;
     engine::RawImage* raw_ = nullptr;
-    VideoPlayer* player_ = nullptr;
+    engine::VideoPlayer* player_ = nullptr;
     engine::Text* name_ = nullptr;
 };
 
@@ -130,7 +131,7 @@ TEST_F(PromoClipTest, ZeroDelaysStillShowEachFrameForAMoment) {
     Step();
     EXPECT_EQ(player_->FrameIndex(), 1);
     Step(30);  // one frame per step or so, never the whole clip at once
-    EXPECT_LT(player_->FrameTime(), VideoPlayer::kMinFrameSeconds);
+    EXPECT_LT(player_->FrameTime(), engine::VideoPlayer::kMinFrameSeconds);
 }
 
 TEST_F(PromoClipTest, AClipSwappedForAShorterOneStartsOver) {
@@ -200,7 +201,7 @@ TEST_F(OurGamesPopUpTest, OpensWithTheRemoteNameAndAPlayingClip) {
     EXPECT_EQ(name->text, "Inkling Pond");
     auto* raw = popUp_->Object().FindDeep("rawImageForVideo")->GetComponent<engine::RawImage>();
     ASSERT_NE(raw->pixels, nullptr);
-    EXPECT_EQ(raw->Object().GetComponent<VideoPlayer>()->FrameIndex(), 1);
+    EXPECT_EQ(raw->Object().GetComponent<engine::VideoPlayer>()->FrameIndex(), 1);
 }
 
 TEST_F(OurGamesPopUpTest, TheStoreButtonOpensTheStorePageAndClosesTheCard) {

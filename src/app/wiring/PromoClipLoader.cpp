@@ -9,8 +9,8 @@
 
 namespace app {
 
-std::shared_ptr<const qb::VideoClip> PromoClipLoader::Load(const std::string& relativePath,
-                                                           const std::string& root) {
+std::shared_ptr<const engine::VideoClip> PromoClipLoader::Load(const std::string& relativePath,
+                                                               const std::string& root) {
     std::string reason;
     const std::filesystem::path base =
         root.empty() ? qb::StreamingAssets::Root() : std::filesystem::path(root);
@@ -32,7 +32,7 @@ std::shared_ptr<const qb::VideoClip> PromoClipLoader::Load(const std::string& re
                            " is not a readable GIF: " + decoded.error);
         return nullptr;
     }
-    auto clip = std::make_shared<qb::VideoClip>();
+    auto clip = std::make_shared<engine::VideoClip>();
     for (platform::GifFrame& frame : decoded.frames)
         clip->frames.push_back({std::make_shared<const engine::PixelImage>(
                                     frame.width, frame.height, std::move(frame.rgba)),

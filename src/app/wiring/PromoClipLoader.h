@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/VideoClip.h"
+#include "engine/ui/VideoClip.h"
 
 namespace app {
 
@@ -16,8 +16,8 @@ public:
 
     // nullptr (logged) when the file is missing, outside the folder or not a readable GIF.
     // `root` empty: the game's streaming-assets folder.
-    static std::shared_ptr<const qb::VideoClip> Load(const std::string& relativePath,
-                                                     const std::string& root = {});
+    static std::shared_ptr<const engine::VideoClip> Load(const std::string& relativePath,
+                                                         const std::string& root = {});
 };
 
 }  // namespace app

@@ -5,12 +5,12 @@
 
 #include "engine/render/PixelImage.h"
 
-namespace qb {
+namespace engine {
 
 // A short looping clip as pictures with how long each stays on screen (a decoded GIF).
 struct VideoClip {
     struct Frame {
-        std::shared_ptr<const engine::PixelImage> image;
+        std::shared_ptr<const PixelImage> image;
         float seconds = 0.1f;
     };
     std::vector<Frame> frames;
@@ -18,4 +18,4 @@ struct VideoClip {
     bool Empty() const { return frames.empty(); }
 };
 
-}  // namespace qb
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "ui/VideoPlayer.h"
+#include "engine/ui/VideoPlayer.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/RawImage.h"
 
-namespace qb {
+namespace engine {
 
 void VideoPlayer::Awake() {
     if (playOnAwake)
@@ -63,4 +63,4 @@ void VideoPlayer::Show() {
     targetTexture->pixels = clip->frames[static_cast<std::size_t>(frame_)].image;
 }
 
-}  // namespace qb
+}  // namespace engine

@@ -3,23 +3,21 @@
 #include <memory>
 
 #include "engine/Component.h"
-#include "ui/VideoClip.h"
+#include "engine/ui/VideoClip.h"
 
 namespace engine {
-class RawImage;
-}
 
-namespace qb {
+class RawImage;
 
 // Plays a clip into a raw image, each frame for its own time, looping by default.
-class VideoPlayer : public engine::Component {
+class VideoPlayer : public Component {
 public:
     // A frame shorter than this is shown this long: a GIF with zero delays would otherwise
     // spin through every frame in one step (viewers treat such delays the same way).
     static constexpr float kMinFrameSeconds = 0.02f;
 
     std::shared_ptr<const VideoClip> clip;
-    engine::RawImage* targetTexture = nullptr;
+    RawImage* targetTexture = nullptr;
     bool isLooping = true;
     bool playOnAwake = true;
 
@@ -43,4 +41,4 @@ private:
     float time_ = 0.0f;
 };
 
-}  // namespace qb
+}  // namespace engine
