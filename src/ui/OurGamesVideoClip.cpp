@@ -4,8 +4,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VideoPlayer.h"
 #include "platform/UrlOpener.h"
-#include "ui/VideoPlayer.h"
 
 namespace qb {
 

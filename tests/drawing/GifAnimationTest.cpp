@@ -11,8 +11,8 @@
 #include "drawing/GifLoader.h"
 #include "engine/Log.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/VideoPlayer.h"
 #include "testkit/TempDirectory.h"
-#include "ui/VideoPlayer.h"
 
 namespace drawingtest {
 namespace {

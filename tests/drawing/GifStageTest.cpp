@@ -12,8 +12,8 @@
 #include "drawing/StageManager.h"
 #include "engine/Engine.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/VideoPlayer.h"
 #include "testkit/TempDirectory.h"
-#include "ui/VideoPlayer.h"
 
 namespace drawingtest {
 namespace {
