@@ -9,6 +9,7 @@
 namespace engine {
 class RawImage;
 class Text;
+class VideoPlayer;
 }  // namespace engine
 
 namespace platform {
@@ -17,14 +18,12 @@ class UrlOpener;
 
 namespace qb {
 
-class VideoPlayer;
-
 // The promotion card of another app of the publisher: its looping clip, its name and a way to
 // its store page. Name and address are remote values, so a new app can be promoted without a
 // release; the authored data set's own name and address stand in while no remote store exists.
 class OurGamesVideoClip : public engine::Component {
 public:
-    VideoPlayer* _videoPlayer = nullptr;
+    engine::VideoPlayer* _videoPlayer = nullptr;
     std::vector<OurGameVideoDataSet> _ourGameDatas;
     engine::RawImage* _rawImageForVideo = nullptr;
     engine::Text* _appName = nullptr;
