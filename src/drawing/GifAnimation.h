@@ -11,12 +11,12 @@ namespace engine {
 class GameObject;
 class PrefabLibrary;
 class RawImage;
+class VideoPlayer;
 }  // namespace engine
 
 namespace qb {
 
 class GifLoader;
-class engine::VideoPlayer;
 
 // A stage's looping animation over the picture: what the templates "gifanimation/NNN_After"
 // and "gifanimation/NNN_Before" build. The first time it is on screen it has the game's
