@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "DrawingTestSupport.h"
+#include "config/RemoteConfigDataStore.h"
 #include "drawing/AcceptanceRule.h"
 #include "drawing/GifAnimation.h"
 #include "drawing/GlobalConfig.h"
@@ -28,6 +29,8 @@ namespace {
 class StageContentTest : public PointerTest {
 protected:
     StageContentTest() {
+        // A store of default remote values answers the drawer's reads without a scene search.
+        engine.CreateObject("RemoteConfigDataStore")->AddComponent<qb::RemoteConfigDataStore>();
         engine::GameObject* root = qb::UniqueObject::Build(nullptr);
         content = root->GetComponent<qb::UniqueObject>();
         Record(*qb::LineDrawer::Singleton());
