@@ -1,9 +1,19 @@
 #include "app/wiring/MergeWiring.h"
 
+#include <memory>
+
 #include "core/ModelRegistryConfig.h"
+#include "engine/Engine.h"
+#include "merge/model/MergeContent.h"
+#include "merge/model/ModelMergeGame.h"
 
 namespace app {
 
-void MergeWiring::AddModels(qb::ModelRegistryConfig& /*registry*/) {}
+void MergeWiring::AddModels(qb::ModelRegistryConfig& registry) {
+    // The authored content is read once per run, like the other assets; problems are logged.
+    qb::MergeContent content = qb::MergeContent::Load(engine::Engine::Current().Assets());
+    registry.scriptables.push_back(content.objectDatas);
+    registry.scriptableSavables.push_back(std::make_shared<qb::ModelMergeGame>(std::move(content)));
+}
 
 }  // namespace app
