@@ -72,14 +72,12 @@ TEST_F(DriverCommands, BadRequestsAnswerAnErrorAndChangeNothing) {
     EXPECT_EQ(FrameOf(SendOk({{"cmd", "step"}})), before + 1);
 }
 
-TEST_F(DriverCommands, LaterGamePartsAnswerNotAvailableUntilRegistered) {
-    // `ads` and `notifications` belong to game parts that register them when they are built;
-    // `wallet` is still a placeholder in this build.
-    for (const char* cmd : {"wallet"}) {
-        const json reply = Send({{"cmd", cmd}});
-        EXPECT_EQ(reply, json({{"ok", false},
-                               {"error", std::string(cmd) + ": not available in this build yet"}}));
-    }
+// Game parts register their commands over the runner's placeholders; a name registered again
+// is answered by the latest registration.
+TEST_F(DriverCommands, ACommandRegisteredAgainReplacesTheEarlierOne) {
+    const json before = Send({{"cmd", "wallet"}});
+    EXPECT_EQ(before.value("error", "").find("not available"), std::string::npos)
+        << "the economy registers the real command: " << before.dump();
     Driver().RegisterCommand("wallet", [](const json&) {
         return json{{"balances", {{"coin", 5}}}};
     });

@@ -1,3 +1,7 @@
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "RemoteConfigFixture.h"
 #include "config/FirebaseRemoteConfigFetch.h"
 
@@ -17,7 +21,11 @@ protected:
 
 TEST_F(KeyedValues, AuthoredFileLoadsEveryValueTheGameReads) {
     auto fetch = FirebaseRemoteConfigFetch::Load(engine_->Assets());
-    EXPECT_EQ(fetch->Values().size(), 26u);
+    const nlohmann::json authored = nlohmann::json::parse(
+        std::ifstream(QB_SOURCE_DIR "/assets/data/FirebaseRemoteConfigFetch.json"));
+    EXPECT_EQ(fetch->Values().size(), authored.at("values").size()) << "every entry loads";
+    for (const char* key : {"MergeShowLv", "MergeBoxPattern", "MergeLvupCount", "StartMergeCash"})
+        EXPECT_NE(FirebaseRemoteConfigFetch::GetRCValue<RCValueBase>(key), nullptr) << key;
     auto* showLv = FirebaseRemoteConfigFetch::GetRCValue<RCValueInt>("MergeShowLv");
     ASSERT_NE(showLv, nullptr);
     EXPECT_EQ(showLv->AppliedValue, showLv->DefaultValue) << "applied equals default until fetched";
