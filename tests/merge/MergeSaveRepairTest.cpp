@@ -2,6 +2,8 @@
 // state with a logged error, and the rest of the save loads as usual.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "MergeModelFixture.h"
 #include "merge/model/MergeBoardData.h"
 
@@ -194,4 +196,20 @@ TEST_F(MergeSaveRepair, AValueOfTheWrongTypeLoadsItsDefault) {
     EXPECT_TRUE(model->CollectedItems().empty());
     EXPECT_EQ(model->lastCloseTime, ModelMergeGame::UnsetTime());
     EXPECT_EQ(model->NonOpenCunt, 3);
+}
+
+TEST_F(MergeSaveRepair, AStageLevelBeyondTheLastReadsAsTheLastAndItsPricesStayFinite) {
+    MergeGameConstant::MergeOfflineBonusEnable() = true;
+    Store().Save(ModelMergeGame::SAVE_KEY_STAGE_LV, 100000);
+    auto model = Loaded();
+    EXPECT_EQ(model->StageLv, ModelMergeGame::MaxStageLv);
+    EXPECT_EQ(model->CurrentLv(), 1);
+    EXPECT_EQ(model->OfflineBonusCoin(), 0.0) << "no close time";
+    model->SaveCloseTime();
+    AdvanceMinutes(10);
+    EXPECT_TRUE(std::isfinite(model->OfflineBonusCoin()));
+    EXPECT_GT(model->OfflineBonusCoin(), 0.0);
+    model->StageLvUp();
+    EXPECT_EQ(model->StageLv, ModelMergeGame::MaxStageLv) << "the last stage begins again";
+    EXPECT_EQ(model->CurrentLv(), 2);
 }

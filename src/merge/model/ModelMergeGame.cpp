@@ -506,6 +506,9 @@ bool ModelMergeGame::EnableOfflineBonus() const {
 }
 
 double ModelMergeGame::OfflineBonusCoin() const {
+    const int minutes = OfflineBonusTime();
+    if (minutes == 0)
+        return 0;
     const double base = MergeGameConstant::MergeOfflineBonusBaseCoin();
     const double add = MergeGameConstant::MergeOfflineBonusAddCoin();
     double a = 0;
@@ -515,8 +518,7 @@ double ModelMergeGame::OfflineBonusCoin() const {
                 a += base + (cell->Count - 1) * add;
     if (a == 0)
         a = base + add * (MergeGameConstant::MergeOfflineBonusNonHouseLv() - 1);
-    return std::min(a * std::pow(100.0, StageLv - 1) * OfflineBonusTime(),
-                    std::pow(100.0, StageLv) * 20);
+    return std::min(a * std::pow(100.0, StageLv - 1) * minutes, std::pow(100.0, StageLv) * 20);
 }
 
 std::vector<GridPos> ModelMergeGame::LockCells(int index) {

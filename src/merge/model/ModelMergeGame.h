@@ -50,9 +50,9 @@ public:
     // The level within a stage that opens its last lock space (and at which the next stage
     // begins).
     static constexpr int LastLockCurrentLv = 11;
-    // Stage levels beyond this are read as this one (prices grow as 100^stage; far beyond any
-    // real play).
-    static constexpr int MaxStageLv = 100000;
+    // Stage levels beyond this are read as this one: prices and rewards grow as 100^stage, and
+    // past about 150 stages they no longer fit a double. Far beyond any real play.
+    static constexpr int MaxStageLv = 150;
 
     // "Unset": the player has not left the mode since it was last opened.
     static constexpr TimePoint UnsetTime() { return TimePoint::min(); }
