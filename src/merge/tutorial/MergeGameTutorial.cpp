@@ -169,11 +169,14 @@ void MergeGameTutorial::PointAt(engine::GameObject* hand, engine::GameObject* ta
     hand->SetActive(true);
     const engine::Rect rect = target->Transform().ScreenRect();
     const engine::Vec2 centre{rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f};
-    // The hand's fingertip sits above and left of its middle.
+    // The hand's fingertip sits above and left of its middle. Near the bottom of the screen
+    // it comes from above, turned over, so it is never cut off.
     const engine::Vec2 size = hand->Transform().sizeDelta;
+    const bool fromAbove = centre.y > kHandFromAboveY;
+    hand->Transform().rotation = fromAbove ? 180.0f : 0.0f;
     const engine::Vec2 tipOffset{size.x * 0.28f, size.y * 0.43f};
     engine::GameObject* parent = hand->Parent();
-    engine::Vec2 local = centre + tipOffset;
+    engine::Vec2 local = fromAbove ? centre - tipOffset : centre + tipOffset;
     if (parent) {
         const auto mapping = parent->Transform().WorldMapping();
         local = {(local.x - mapping.offset.x) / (mapping.scale.x != 0 ? mapping.scale.x : 1),

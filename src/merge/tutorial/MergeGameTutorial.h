@@ -43,6 +43,8 @@ class MergeGameTutorial : public engine::Component {
 public:
     // Above the tutorial's overlays: where the back button's canvas goes meanwhile.
     static constexpr int kLiftedSortOrder = 60;
+    // Targets below this line (reference pixels) are pointed at from above.
+    static constexpr float kHandFromAboveY = 1400.0f;
 
     std::vector<engine::GameObject*> _tutorialObjs;
     engine::GameObject* _tutorialBoxHand = nullptr;

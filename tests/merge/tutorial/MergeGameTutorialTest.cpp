@@ -175,10 +175,19 @@ TEST_F(MergeGameTutorialTest, TheBoxHandPointsAtTheFirstSlotWithABoxFromStepOne)
     GameEvents::Send(K::BOX_FULL);
     Step();
     ASSERT_TRUE(t->_tutorialBoxHand->ActiveSelf());
-    const engine::Rect hand = t->_tutorialBoxHand->Transform().ScreenRect();
-    // The fingertip (28 % left and 43 % up from the hand's middle) on slot 2's centre.
-    EXPECT_NEAR(hand.x + hand.w * 0.5f - 28, 1000.0f - 2 * 140.0f, 1.0f);
-    EXPECT_NEAR(hand.y + hand.h * 0.5f - 43, 1700.0f, 1.0f);
+    // The fingertip (28 % and 43 % of the hand from its middle) on slot 2's centre; this low on
+    // the screen the hand comes from above, turned over.
+    engine::Rect hand = t->_tutorialBoxHand->Transform().ScreenRect();
+    EXPECT_FLOAT_EQ(t->_tutorialBoxHand->Transform().rotation, 180.0f);
+    EXPECT_NEAR(hand.x + hand.w * 0.5f + 28, 1000.0f - 2 * 140.0f, 1.0f);
+    EXPECT_NEAR(hand.y + hand.h * 0.5f + 43, 1700.0f, 1.0f);
+    // Higher up it points up from below.
+    slots[2]->Transform().anchoredPosition = {720, 900};
+    Step();
+    hand = t->_tutorialBoxHand->Transform().ScreenRect();
+    EXPECT_FLOAT_EQ(t->_tutorialBoxHand->Transform().rotation, 0.0f);
+    EXPECT_NEAR(hand.x + hand.w * 0.5f - 28, 720.0f, 1.0f);
+    EXPECT_NEAR(hand.y + hand.h * 0.5f - 43, 900.0f, 1.0f);
     // Once the boxes are gone, so is the hand.
     Model().GetBoxList() = MergeBoxList(6);
     Step();
