@@ -8,8 +8,10 @@ modules, whose STAGES dictionary maps a stage id to its scene function. --no-gif
 animations as they are (rasterising and encoding them takes a while).
 
 A later stage's answer area and ranges follow the difficulty of the level it first shows on
-(levels.py). Every stage must have Chinese and Japanese captions (captions_cjk.py), and no two
-stages may tell the same story: a scene's "story" (setting, missing piece, cast) is unique.
+(levels.py). Every stage must have both captions in every language the game ships: English in its
+scene, Chinese and Japanese in captions_cjk.py, Spanish, Russian, German and French in
+captions_es.py, captions_ru.py, captions_de.py and captions_fr.py. No two stages may tell the same
+story: a scene's "story" (setting, missing piece, cast) is unique.
 """
 import glob
 import importlib
@@ -20,6 +22,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 import captions_cjk  # noqa: E402
+import captions_de  # noqa: E402
+import captions_es  # noqa: E402
+import captions_fr  # noqa: E402
+import captions_ru  # noqa: E402
 import gifanim  # noqa: E402
 import levels  # noqa: E402
 import qb  # noqa: E402
@@ -29,13 +35,34 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 GIF_DIR = os.path.join(ROOT, "assets", "StreamingAssets", "gifanimation")
 
 
-def cjk_captions(sid):
-    if sid not in captions_cjk.CN or sid not in captions_cjk.JP:
-        sys.exit("stage %d: no Chinese or Japanese caption in captions_cjk.py" % sid)
+# The translated captions in the order their fields follow the English ones in StageModels.json:
+# (field suffix, language, table of stage id -> (before, after)).
+TRANSLATIONS = (
+    ("CN", "Chinese", captions_cjk.CN),
+    ("JP", "Japanese", captions_cjk.JP),
+    ("ES", "Spanish", captions_es.ES),
+    ("RU", "Russian", captions_ru.RU),
+    ("DE", "German", captions_de.DE),
+    ("FR", "French", captions_fr.FR),
+)
+
+
+def translated_captions(sid):
     fields = {}
-    fields["telopBeforeCN"], fields["telopAfterCN"] = captions_cjk.CN[sid]
-    fields["telopBeforeJP"] = captions_cjk.JP[sid]
+    for suffix, language, table in TRANSLATIONS:
+        pair = table.get(sid)
+        if not (isinstance(pair, tuple) and len(pair) == 2 and all(isinstance(t, str) and t.strip() for t in pair)):
+            sys.exit("stage %d: no %s captions (before, after)" % (sid, language))
+        fields["telopBefore" + suffix], fields["telopAfter" + suffix] = pair
     return fields
+
+
+def check_translation_ids(count):
+    """Every table has exactly the stages there are: a caption for a stage that does not exist is an error."""
+    for _, language, table in TRANSLATIONS:
+        extra = sorted(set(table) - set(range(1, count + 1)))
+        if extra:
+            sys.exit("%s captions for stages that do not exist: %s" % (language, extra))
 
 
 def scene_functions():
@@ -149,6 +176,7 @@ def main():
     animated = []
     scenes = [(sid, fn()) for sid, fn in enumerate(scene_functions(), start=1)]
     check_stories(scenes)
+    check_translation_ids(len(scenes))
     for sid, st in scenes:
         if "animation" in st:
             animated.append((sid, st))
@@ -170,7 +198,7 @@ def main():
             "title": st["title"],
             "telopBefore": st["telopBefore"],
             "telopAfter": st["telopAfter"],
-            **cjk_captions(sid),
+            **translated_captions(sid),
             "answerArea": area,
             "answerLine": pts,
             "nav": nav,
