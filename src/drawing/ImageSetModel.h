@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "drawing/RangeFloat.h"
+#include "drawing/StageCaption.h"
 #include "engine/Rect.h"
 #include "engine/Vec2.h"
 
@@ -24,12 +25,10 @@ struct ImageSetModel {
 
     int Id = 0;
     std::string title;
-    std::string telopBeforeText;
-    std::string telopAfterText;
-    // The captions for Chinese and Japanese devices; empty keeps the authored ones.
-    std::string telopBeforeCN;
-    std::string telopAfterCN;
-    std::string telopBeforeJP;
+    // The unsolved and the solved caption in every language (telopBefore, telopBeforeDE, …);
+    // a language left empty reads the English.
+    CaptionTexts telopBeforeTexts;
+    CaptionTexts telopAfterTexts;
     std::vector<engine::Rect> answerRects;
     std::vector<engine::Vec2> answerLinePoints;
     std::optional<engine::Vec2> navPoint;

@@ -107,7 +107,32 @@ std::vector<engine::Vec2> Line(const nlohmann::json& entry, const std::string& a
     return points;
 }
 
-ImageSetModel Entry(const nlohmann::json& entry, const std::string& at) {
+constexpr CaptionLanguage kTranslations[] = {CaptionLanguage::Spanish, CaptionLanguage::Russian,
+                                             CaptionLanguage::German,  CaptionLanguage::French,
+                                             CaptionLanguage::Chinese, CaptionLanguage::Japanese};
+
+// The translations of both captions. One that is missing, not a string or empty is named in
+// `problems` and left empty, so that language reads the English; the stage still loads.
+void Translations(const nlohmann::json& entry, ImageSetModel& m,
+                  std::vector<std::string>& problems) {
+    for (CaptionLanguage language : kTranslations) {
+        for (auto [base, texts] : {std::pair{"telopBefore", &m.telopBeforeTexts},
+                                   std::pair{"telopAfter", &m.telopAfterTexts}}) {
+            const std::string key = std::string(base) + CaptionSuffix(language);
+            if (!entry.contains(key))
+                problems.push_back(key + " missing");
+            else if (!entry[key].is_string())
+                problems.push_back(key + " must be a string");
+            else if (entry[key].get_ref<const std::string&>().empty())
+                problems.push_back(key + " is empty");
+            else
+                (*texts)[language] = entry[key].get<std::string>();
+        }
+    }
+}
+
+ImageSetModel Entry(const nlohmann::json& entry, const std::string& at,
+                    std::vector<std::string>& captionProblems) {
     if (!entry.is_object())
         throw FieldError(at, "must be an object");
     ImageSetModel m;
@@ -116,11 +141,9 @@ ImageSetModel Entry(const nlohmann::json& entry, const std::string& at) {
         throw FieldError(at + ".Id", "must be a whole number from 1 to 99999");
     m.Id = id.get<int>();
     m.title = Text(entry, "title", at, false);
-    m.telopBeforeText = Text(entry, "telopBefore", at, true);
-    m.telopAfterText = Text(entry, "telopAfter", at, true);
-    m.telopBeforeCN = Text(entry, "telopBeforeCN", at, false);
-    m.telopAfterCN = Text(entry, "telopAfterCN", at, false);
-    m.telopBeforeJP = Text(entry, "telopBeforeJP", at, false);
+    m.telopBeforeTexts[CaptionLanguage::English] = Text(entry, "telopBefore", at, true);
+    m.telopAfterTexts[CaptionLanguage::English] = Text(entry, "telopAfter", at, true);
+    Translations(entry, m, captionProblems);
     m.answerRects = Areas(entry, at);
     m.answerLinePoints = Line(entry, at);
     if (entry.contains("nav") && !entry["nav"].is_null())
@@ -145,9 +168,18 @@ StageModels::LoadResult StageModels::FromJson(const nlohmann::json& doc,
     for (std::size_t i = 0; i < stages.size(); ++i) {
         const std::string at = "stages[" + std::to_string(i) + "]";
         try {
-            ImageSetModel model = Entry(stages[i], at);
+            std::vector<std::string> captionProblems;
+            ImageSetModel model = Entry(stages[i], at, captionProblems);
             if (!seen.insert(model.Id).second)
                 throw FieldError(at + ".Id", "duplicate id " + std::to_string(model.Id));
+            if (!captionProblems.empty()) {
+                std::string list;
+                for (const std::string& problem : captionProblems)
+                    list += (list.empty() ? "" : ", ") + problem;
+                result.captionErrors.push_back(origin + ": " + at + " (stage " +
+                                               std::to_string(model.Id) + "): " + list +
+                                               "; those captions show in English");
+            }
             result.models.push_back(std::move(model));
         } catch (const FieldError& e) {
             result.errors.push_back(origin + ": " + e.what() + "; stage left out");
@@ -165,6 +197,8 @@ std::vector<ImageSetModel> StageModels::LoadFromAssets(const engine::Resources& 
     }
     LoadResult result = FromJson(*doc, origin);
     for (const std::string& error : result.errors)
+        engine::Log::Error(error);
+    for (const std::string& error : result.captionErrors)
         engine::Log::Error(error);
     return std::move(result.models);
 }

@@ -1,11 +1,11 @@
 #include "drawing/UniqueObject.h"
 
 #include "drawing/FingerNav.h"
-#include "drawing/GlobalConfig.h"
 #include "drawing/ImageSet.h"
 #include "drawing/LayerNo.h"
 #include "drawing/LineDrawer.h"
 #include "drawing/PathGenerator.h"
+#include "drawing/StageCaption.h"
 #include "drawing/StageModels.h"
 #include "engine/Engine.h"
 #include "engine/fx/LineRenderer.h"
@@ -103,25 +103,18 @@ engine::GameObject* AddNav(engine::GameObject* holder, engine::Vec2 at) {
     return nav;
 }
 
-// The caption in the device's language where the stage has one: Chinese devices read both
-// captions in Chinese, Japanese devices the unsolved one in Japanese.
-std::string CaptionText(const std::string& authored, const std::string& chinese,
-                        const std::string& japanese) {
-    if (GlobalConfig::IsLocaleCN() && !chinese.empty())
-        return chinese;
-    if (GlobalConfig::IsLocaleJP() && !japanese.empty())
-        return japanese;
-    return authored;
-}
-
+// A caption in the device's language (StageCaption): Chinese and Japanese devices read both
+// captions in their own language, the other devices in the language of the keyed texts.
 engine::GameObject* AddCaption(engine::GameObject* holder, const char* name,
-                               const std::string& text) {
-    engine::Text* caption = engine::UiFactory::CreateText(holder, name, text, 46, kInk);
+                               const CaptionTexts& texts) {
+    engine::Text* caption = engine::UiFactory::CreateText(
+        holder, name, texts.In(CurrentCaptionLanguage()), StageCaption::kFontSize, kInk);
     caption->Object().Transform().Stretch();
     caption->autoSize = true;
-    caption->minSize = 30;
-    caption->bold = true;
+    caption->minSize = StageCaption::kMinFontSize;
+    caption->bold = StageCaption::kBold;
     caption->Object().AddComponent<TextFontLocalizer>();  // the Chinese face on Chinese devices
+    caption->Object().AddComponent<StageCaption>()->SetTexts(texts);
     return &caption->Object();
 }
 
@@ -160,11 +153,8 @@ void AddStage(ImageSetModel& model, engine::GameObject* surface, engine::GameObj
     }
 
     engine::GameObject* captionHolder = Stretched(captions, key);
-    model.TelopBefore =
-        AddCaption(captionHolder, "telopBefore",
-                   CaptionText(model.telopBeforeText, model.telopBeforeCN, model.telopBeforeJP));
-    model.TelopAfter = AddCaption(captionHolder, "telopAfter",
-                                  CaptionText(model.telopAfterText, model.telopAfterCN, {}));
+    model.TelopBefore = AddCaption(captionHolder, "telopBefore", model.telopBeforeTexts);
+    model.TelopAfter = AddCaption(captionHolder, "telopAfter", model.telopAfterTexts);
     model.TelopBefore->SetActive(false);
     model.TelopAfter->SetActive(false);
 }
@@ -187,7 +177,8 @@ engine::GameObject* UniqueObject::Build(engine::GameObject* parent) {
 
     AddFrame(root);
     engine::GameObject* captions = root->CreateChild("captions");
-    captions->Transform().Place({0, 0}, {kFrameX + kFrameSize / 2, 318}, {kFrameSize, 130});
+    captions->Transform().Place({0, 0}, {kFrameX + kFrameSize / 2, 318},
+                                {StageCaption::kBoxWidth, StageCaption::kBoxHeight});
 
     engine::GameObject* picture = root->CreateChild("picture");
     picture->Transform().Place({0, 0}, {kFrameX + kFrameSize / 2, kFrameY + kFrameSize / 2},

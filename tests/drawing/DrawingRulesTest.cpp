@@ -12,6 +12,8 @@
 #include "drawing/PresentProgress.h"
 #include "drawing/StageModels.h"
 #include "drawing/StreamingAssets.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 #include "testkit/TempDirectory.h"
 
 namespace drawingtest {
@@ -148,6 +150,59 @@ TEST(StageModels, BadEntriesAreReportedWithFieldAndReasonAndLeftOut) {
         ASSERT_EQ(result.models.size(), 2u);
         EXPECT_EQ(result.models[1].Id, 3) << "the entries after a bad one still load";
     }
+}
+
+// Every translation of both captions, "b-DE", "a-DE", … beside the English "b" and "a".
+nlohmann::json TranslatedStage(int id) {
+    nlohmann::json stage = GoodStage(id);
+    for (const char* suffix : {"CN", "JP", "ES", "RU", "DE", "FR"}) {
+        stage[std::string("telopBefore") + suffix] = std::string("b-") + suffix;
+        stage[std::string("telopAfter") + suffix] = std::string("a-") + suffix;
+    }
+    return stage;
+}
+
+TEST(StageModels, AFaultyTranslationIsLoggedAndReadsTheEnglishWhileTheStageLoads) {
+    using Lang = qb::CaptionLanguage;
+    nlohmann::json complete = TranslatedStage(4);
+    nlohmann::json faulty = TranslatedStage(5);
+    faulty.erase("telopAfterDE");
+    faulty["telopBeforeFR"] = 7;
+    faulty["telopAfterRU"] = "";
+    faulty["telopBeforeJP"] = nullptr;
+
+    const testkit::TempDirectory dir;
+    std::filesystem::create_directories(dir.Path() / "data");
+    std::ofstream(dir.Path() / "data" / "StageModels.json")
+        << nlohmann::json{{"stages", {complete, faulty}}}.dump();
+    const std::size_t since =
+        engine::Log::Recent().empty() ? 0 : engine::Log::Recent().back().index + 1;
+    const std::vector<qb::ImageSetModel> models =
+        qb::StageModels::LoadFromAssets(engine::Resources(dir.Path()));
+
+    ASSERT_EQ(models.size(), 2u) << "a faulty translation leaves no stage out";
+    const qb::ImageSetModel& good = models[0];
+    const qb::ImageSetModel& bad = models[1];
+    EXPECT_EQ(good.telopAfterTexts.In(Lang::German), "a-DE");
+    EXPECT_EQ(good.telopBeforeTexts.In(Lang::Japanese), "b-JP");
+    // The faulty ones read the English, the others of the same stage their own.
+    EXPECT_EQ(bad.telopAfterTexts.In(Lang::German), "a");
+    EXPECT_EQ(bad.telopBeforeTexts.In(Lang::German), "b-DE");
+    EXPECT_EQ(bad.telopBeforeTexts.In(Lang::French), "b");
+    EXPECT_EQ(bad.telopAfterTexts.In(Lang::Russian), "a");
+    EXPECT_EQ(bad.telopBeforeTexts.In(Lang::Japanese), "b");
+    EXPECT_EQ(bad.telopAfterTexts.In(Lang::Japanese), "a-JP");
+
+    std::vector<std::string> errors;
+    for (const engine::Log::Line& line : engine::Log::Recent(since))
+        if (line.level == "error")
+            errors.push_back(line.text);
+    ASSERT_EQ(errors.size(), 1u) << "one line for the one faulty stage";
+    for (const char* part :
+         {"data/StageModels.json: stages[1] (stage 5): ", "telopBeforeJP must be a string",
+          "telopAfterRU is empty", "telopAfterDE missing", "telopBeforeFR must be a string",
+          "show in English"})
+        EXPECT_NE(errors[0].find(part), std::string::npos) << part << " in " << errors[0];
 }
 
 TEST(StageModels, DuplicateIdKeepsTheFirstAndAMissingListLoadsNothing) {

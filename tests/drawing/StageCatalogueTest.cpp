@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,8 +10,10 @@
 #include "config/RemoteConfigDataStore.h"
 #include "drawing/AcceptanceRule.h"
 #include "drawing/ImageSet.h"
+#include "drawing/StageCaption.h"
 #include "drawing/StageModels.h"
 #include "drawing/UniqueObject.h"
+#include "engine/Resources.h"
 #include "engine/ui/Text.h"
 
 namespace drawingtest {
@@ -125,6 +128,15 @@ protected:
     qb::DrawResult last;
 };
 
+TEST_F(StageCatalogueTest, TheAuthoredFileLoadsWithoutAnErrorOrAMissingTranslation) {
+    const std::optional<nlohmann::json> doc = engine.Assets().LoadData(qb::StageModels::kAssetName);
+    ASSERT_TRUE(doc.has_value());
+    const auto result = qb::StageModels::FromJson(*doc, "data/StageModels.json");
+    EXPECT_EQ(result.models.size(), 200u);
+    EXPECT_TRUE(result.errors.empty()) << result.errors.front();
+    EXPECT_TRUE(result.captionErrors.empty()) << result.captionErrors.front();
+}
+
 TEST_F(StageCatalogueTest, EveryIdOfTheDefaultLevelListHasItsOwnStage) {
     const std::vector<int>& ids = qb::RemoteConfigDataStore::DefaultStageIdList();
     ASSERT_EQ(ids.size(), 200u);
@@ -137,13 +149,25 @@ TEST_F(StageCatalogueTest, EveryIdOfTheDefaultLevelListHasItsOwnStage) {
 TEST_F(StageCatalogueTest, EveryStageHasItsCaptionsAreaLineAndRanges) {
     for (const qb::ImageSetModel& m : Models()) {
         SCOPED_TRACE("stage " + std::to_string(m.Id));
-        for (const std::string* caption : {&m.telopBeforeText, &m.telopAfterText, &m.telopBeforeCN,
-                                           &m.telopAfterCN, &m.telopBeforeJP})
-            EXPECT_FALSE(caption->empty());
+        // Both captions in every language the game ships, each its own text: no language
+        // falls back to the English.
+        for (std::size_t i = 0; i < qb::kCaptionLanguageCount; ++i) {
+            const auto language = static_cast<qb::CaptionLanguage>(i);
+            SCOPED_TRACE(qb::CaptionLanguageCode(language));
+            for (const qb::CaptionTexts* texts : {&m.telopBeforeTexts, &m.telopAfterTexts}) {
+                EXPECT_FALSE((*texts)[language].empty());
+                if (language != qb::CaptionLanguage::English) {
+                    EXPECT_NE((*texts)[language], (*texts)[qb::CaptionLanguage::English]);
+                }
+            }
+        }
+        // The content was built on an English device.
         for (engine::GameObject* caption : {m.TelopBefore, m.TelopAfter}) {
             ASSERT_NE(caption, nullptr);
+            const qb::CaptionTexts& texts =
+                caption == m.TelopBefore ? m.telopBeforeTexts : m.telopAfterTexts;
             EXPECT_EQ(caption->GetComponent<engine::Text>()->text,
-                      caption == m.TelopBefore ? m.telopBeforeText : m.telopAfterText);
+                      texts[qb::CaptionLanguage::English]);
         }
         EXPECT_FALSE(m.answerRects.empty());
         EXPECT_GE(m.answerLinePoints.size(), 2u);

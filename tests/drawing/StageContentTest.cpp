@@ -12,6 +12,7 @@
 #include "drawing/GifAnimation.h"
 #include "drawing/GlobalConfig.h"
 #include "drawing/ImageSet.h"
+#include "drawing/StageCaption.h"
 #include "drawing/StageModels.h"
 #include "drawing/StreamingAssets.h"
 #include "drawing/UniqueObject.h"
@@ -109,38 +110,94 @@ protected:
     }
 };
 
-TEST_F(StageCaptionTest, ChineseDevicesReadBothCaptionsJapaneseOnlyTheUnsolvedOne) {
+// Each device reads both captions of a stage in its caption language: Chinese and Japanese
+// devices by the device language, the others by the language of their keyed texts.
+TEST_F(StageCaptionTest, EveryDeviceReadsBothCaptionsOfEveryStageInItsLanguage) {
+    using Lang = qb::CaptionLanguage;
     struct Case {
-        const char* lang;
-        const char* before;
+        const char* device;
+        Lang language;
+        const char* before;  // of stage 1
         const char* after;
         const char* font;
     };
-    const std::string en1 = "The bridge has a gap! Draw the missing plank.";
-    const std::string en2 = "Over the bridge to meet the puppy!";
-    for (const Case& c :
-         {Case{"en", en1.c_str(), en2.c_str(), ""}, Case{"es", en1.c_str(), en2.c_str(), ""},
-          Case{"zh",
-               "\u6865\u65ad\u4e86\u4e00\u5757\uff01\u753b\u51fa\u7f3a\u5c11"
-               "\u7684\u6728\u677f\u3002",
-               "\u8fc7\u6865\u53bb\u89c1\u5c0f\u72d7\u5427\uff01", "WenQuanYiMicroHei"},
-          Case{"ja",
-               "\u6a4b\u306b\u3059\u304d\u9593\u304c\uff01\u8db3\u308a"
-               "\u306a\u3044\u677f\u3092\u63cf\u3053\u3046\u3002",
-               en2.c_str(), ""}}) {
-        SCOPED_TRACE(c.lang);
-        SetDevice(c.lang);
+    const Case cases[] = {
+        {"en", Lang::English, "The bridge has a gap! Draw the missing plank.",
+         "Over the bridge to meet the puppy!", ""},
+        {"es_ES.UTF-8", Lang::Spanish, "¡Al puente le falta una tabla! Dibújala.",
+         "¡Cruza el puente para ver al perrito!", ""},
+        {"ru", Lang::Russian, "В мосту дыра! Нарисуй недостающую доску.",
+         "По мосту — к щенку в гости!", ""},
+        {"de_AT", Lang::German, "Die Brücke hat eine Lücke! Zeichne das fehlende Brett.",
+         "Über die Brücke zum Welpen!", ""},
+        {"fr", Lang::French, "Il manque une planche au pont ! Dessine-la.",
+         "On traverse le pont pour voir le chiot !", ""},
+        {"zh_CN.UTF-8", Lang::Chinese, "桥断了一块！画出缺少的木板。", "过桥去见小狗吧！",
+         "WenQuanYiMicroHei"},
+        {"ja", Lang::Japanese, "橋にすき間が！足りない板を描こう。",
+         "橋をわたって子犬に会いに行こう！", ""},
+        // A language the keyed texts do not have reads English.
+        {"it", Lang::English, "The bridge has a gap! Draw the missing plank.",
+         "Over the bridge to meet the puppy!", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        SetDevice(c.device);
+        EXPECT_EQ(qb::CurrentCaptionLanguage(), c.language);
         engine::GameObject* root = qb::UniqueObject::Build(nullptr);
         auto* content = root->GetComponent<qb::UniqueObject>();
         const auto& models = content->stageModels->imageSetModels;
-        ASSERT_FALSE(models.empty());
+        ASSERT_EQ(models.size(), 200u);
         content->imageSet->Init(models[0]);
         Step();
         const auto* before = models[0].TelopBefore->GetComponent<engine::Text>();
-        const auto* after = models[0].TelopAfter->GetComponent<engine::Text>();
         EXPECT_EQ(before->text, c.before);
-        EXPECT_EQ(after->text, c.after);
         EXPECT_EQ(before->font, c.font);
+        content->imageSet->SetImageAfter();
+        Step();
+        EXPECT_EQ(models[0].TelopAfter->GetComponent<engine::Text>()->text, c.after);
+        for (const qb::ImageSetModel& m : models) {
+            EXPECT_EQ(m.TelopBefore->GetComponent<engine::Text>()->text,
+                      m.telopBeforeTexts[c.language])
+                << "stage " << m.Id;
+            EXPECT_EQ(m.TelopAfter->GetComponent<engine::Text>()->text,
+                      m.telopAfterTexts[c.language])
+                << "stage " << m.Id;
+        }
+        engine.Destroy(root);
+        Step();
+    }
+}
+
+// The debug key changes the keyed texts' language; the caption on show follows within a frame,
+// except on Chinese and Japanese devices, whose captions go by the device language.
+TEST_F(StageCaptionTest, TheCaptionOnShowFollowsTheLanguageIndex) {
+    struct Case {
+        const char* device;
+        int index;
+        qb::CaptionLanguage shown;
+    } cases[] = {{"en", 9, qb::CaptionLanguage::German},  {"de", 2, qb::CaptionLanguage::Spanish},
+                 {"fr", 0, qb::CaptionLanguage::English}, {"es", 5, qb::CaptionLanguage::Russian},
+                 {"ru", 10, qb::CaptionLanguage::French}, {"zh", 2, qb::CaptionLanguage::Chinese},
+                 {"ja", 9, qb::CaptionLanguage::Japanese}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.device);
+        SetDevice(c.device);
+        engine::GameObject* root = qb::UniqueObject::Build(nullptr);
+        auto* content = root->GetComponent<qb::UniqueObject>();
+        const qb::ImageSetModel& stage = content->stageModels->imageSetModels.at(4);
+        content->imageSet->Init(stage);
+        Step();
+        qb::Localizer::SetLangKind(c.index);
+        Step();
+        const auto* before = stage.TelopBefore->GetComponent<engine::Text>();
+        EXPECT_EQ(before->text, stage.telopBeforeTexts[c.shown]);
+        EXPECT_EQ(stage.TelopBefore->GetComponent<qb::StageCaption>()->Shown(), c.shown);
+        // A caption hidden while the index changed shows the new language when it appears.
+        content->imageSet->SetImageAfter();
+        Step();
+        EXPECT_EQ(stage.TelopAfter->GetComponent<engine::Text>()->text,
+                  stage.telopAfterTexts[c.shown]);
         engine.Destroy(root);
         Step();
     }

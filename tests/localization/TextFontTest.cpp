@@ -7,9 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "drawing/StageCaption.h"
 #include "engine/Engine.h"
 #include "engine/sdl/FontSet.h"
 #include "engine/sdl/SdlSubsystems.h"
+#include "engine/sdl/TextRenderer.h"
 #include "localization/LocalizationText.h"
 #include "localization/LocalizeDataAsset.h"
 #include "localization/Localizer.h"
@@ -105,24 +107,69 @@ TEST_F(TextFonts, CharactersAFamilyLacksDrawWithAFaceThatHasThem) {
     EXPECT_TRUE(fonts_->Missing("line\nbreak").empty());
 }
 
-TEST_F(TextFonts, EveryStageCaptionDrawsInItsLanguage) {
+// Every caption field of the stages and the family it is drawn in: Chinese captions switch to
+// the Chinese face, every other language draws in the default family.
+struct CaptionField {
+    const char* key;
+    const char* family;
+};
+constexpr CaptionField kCaptionFields[] = {{"telopBefore", ""},
+                                           {"telopAfter", ""},
+                                           {"telopBeforeES", ""},
+                                           {"telopAfterES", ""},
+                                           {"telopBeforeRU", ""},
+                                           {"telopAfterRU", ""},
+                                           {"telopBeforeDE", ""},
+                                           {"telopAfterDE", ""},
+                                           {"telopBeforeFR", ""},
+                                           {"telopAfterFR", ""},
+                                           {"telopBeforeJP", ""},
+                                           {"telopAfterJP", ""},
+                                           {"telopBeforeCN", qb::TextFontLocalizer::kDefaultFontCN},
+                                           {"telopAfterCN", qb::TextFontLocalizer::kDefaultFontCN}};
+
+nlohmann::json Stages() {
     std::ifstream file(QB_SOURCE_DIR "/assets/data/StageModels.json");
-    const nlohmann::json doc = nlohmann::json::parse(file);
-    int captions = 0;
-    for (const auto& stage : doc.at("stages")) {
-        for (const char* key : {"telopBefore", "telopAfter", "telopBeforeJP"}) {
-            const std::string text = stage.value(key, "");
-            EXPECT_TRUE(fonts_->Missing(text).empty()) << key << ": " << text;
-            captions += !text.empty();
-        }
-        for (const char* key : {"telopBeforeCN", "telopAfterCN"}) {
-            const std::string text = stage.value(key, "");
-            EXPECT_TRUE(fonts_->Missing(text, qb::TextFontLocalizer::kDefaultFontCN).empty())
-                << key << ": " << text;
-            captions += !text.empty();
+    return nlohmann::json::parse(file).at("stages");
+}
+
+TEST_F(TextFonts, EveryStageCaptionDrawsInItsLanguage) {
+    const nlohmann::json stages = Stages();
+    ASSERT_EQ(stages.size(), 200u);
+    for (const auto& stage : stages) {
+        for (const CaptionField& field : kCaptionFields) {
+            const std::string text = stage.value(field.key, "");
+            EXPECT_FALSE(text.empty()) << "stage " << stage.value("Id", 0) << " " << field.key;
+            EXPECT_TRUE(fonts_->Missing(text, field.family).empty())
+                << field.key << ": " << text << ": "
+                << CodePoints(fonts_->Missing(text, field.family));
         }
     }
-    EXPECT_GE(captions, 24 * 5);
+}
+
+// The caption box above the picture holds every caption, wrapped, at a size no smaller than the
+// caption's smallest: none runs out of its box.
+TEST_F(TextFonts, EveryStageCaptionFitsItsBox) {
+    engine::TextRenderer text(nullptr, *fonts_);
+    const engine::Vec2 box{qb::StageCaption::kBoxWidth, qb::StageCaption::kBoxHeight};
+    const int largest = static_cast<int>(qb::StageCaption::kFontSize);
+    const int smallest = static_cast<int>(qb::StageCaption::kMinFontSize);
+    int fitted = 0;
+    for (const auto& stage : Stages()) {
+        for (const CaptionField& field : kCaptionFields) {
+            const std::string caption = stage.value(field.key, "");
+            const int size = text.FitSize(caption, largest, smallest, qb::StageCaption::kBold, true,
+                                          box, field.family);
+            const auto& block =
+                text.Layout(caption, size, qb::StageCaption::kBold, box.x, field.family);
+            const bool fits = block.size.x <= box.x + 0.5f && block.size.y <= box.y + 0.5f;
+            EXPECT_TRUE(fits) << "stage " << stage.value("Id", 0) << " " << field.key << " at "
+                              << size << " px takes " << block.size.x << " x " << block.size.y
+                              << ": " << caption;
+            fitted += fits;
+        }
+    }
+    EXPECT_EQ(fitted, 200 * 14);
 }
 
 TEST_F(TextFonts, AnUnknownFamilyDrawsWithTheDefault) {
