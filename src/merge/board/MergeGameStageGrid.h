@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Vec2.h"
 #include "engine/tween/Ease.h"
+#include "merge/board/MergeBoardLook.h"
 #include "merge/model/GridPos.h"
 #include "merge/model/MergeBoardData.h"
 #include "merge/model/MergeGameStageObjectData.h"
@@ -116,6 +117,11 @@ public:
 
     // The tap of the cell's button.
     void OnTap();
+    // Places one of the board's effects in the cell's effect layer.
+    void PlayEffect(MergeBoardLook::Effect effect);
+    // The object's hop ("lvup" when big, else "pop") and the shake of a pop with no room.
+    void Hop(bool big);
+    void ShakeNoSpace();
 
 protected:
     void Awake() override;
@@ -123,16 +129,14 @@ protected:
 private:
     const ModelObjectData* Setting() const;
     ModelMergeGame& Model() const;
-    void Place(const char* effect);
     void ShowPicture(bool shown);
-    void Hop(bool big);
-    void ShakeNoSpace();
+    // A copy of the picture in the flying layer, centred on a screen point.
+    engine::GameObject* FlyingCopy(engine::Vec2 fromScreen);
     void Throw();
     void ClearOther();
 
     MergeGameStageManager* _mergeGameStageManager = nullptr;
     MergeGameStageMapGrid* _map = nullptr;
-    engine::Image* _ground = nullptr;
 };
 
 }  // namespace qb

@@ -91,14 +91,24 @@ public:
     MergeMap& Ground() const;
     int Rows() const { return static_cast<int>(_gridData.size()); }
 
-    // Geometry: the side of a cell, and a cell's centre on the reference canvas.
+    // The ground tiles (which of them take objects).
+    const MapObjListScriptable& Tiles() const { return tiles_; }
+
+    // Geometry: the side of a cell, a cell's centre on the reference canvas and in the
+    // board's own frame.
     float CellSize() const { return cellSize_; }
     engine::Vec2 CellCentre(GridPos pos) const;
+    engine::Vec2 CellLocalCentre(GridPos pos) const;
     // The layer flying pictures are drawn in, above the cells and the lock spaces.
     engine::GameObject* FlyLayer() const { return flyLayer_; }
 
     // Whether the search must pass over the cell now (dragged, or an object flying in).
     bool IsBusy(GridPos pos) const;
+
+    // No room for what `pos` wanted to place: the cell shakes and the screen shows its effect.
+    void EffectOutOfSpace(GridPos pos);
+    // The merge sound ("se1"), its pitch rising along a quick chain of merges.
+    void PlayMergeSound();
 
 protected:
     void Awake() override;
@@ -118,7 +128,10 @@ private:
     MergeGamePopButton* _mergeGamePopButton = nullptr;
     engine::GameObject* frame_ = nullptr;
     engine::GameObject* flyLayer_ = nullptr;
+    MapObjListScriptable tiles_;
     float cellSize_ = DefaultCellSize;
+    double lastMergeTime_ = -1.0e9;
+    int mergeChain_ = 0;
     engine::Vec2 origin_{0, 0};  // top-left of cell (0, 0) in the board's own frame
 };
 
