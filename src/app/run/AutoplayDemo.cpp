@@ -1,9 +1,11 @@
 #include "app/run/AutoplayDemo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
 #include "app/run/GameRunner.h"
+#include "app/run/MergeAutoplay.h"
 #include "engine/Log.h"
 
 namespace app {
@@ -141,6 +143,78 @@ json AutoplayDemo::PlayLevel(int level, const std::filesystem::path& dir, bool& 
     return record;
 }
 
+bool AutoplayDemo::ActivePath(const std::string& path) {
+    const json reply = runner_.GetDriver().Handle({{"cmd", "find"}, {"path", path}});
+    for (const json& o : reply.value("objects", json::array()))
+        if (o.value("active", false))
+            return true;
+    return false;
+}
+
+void AutoplayDemo::Screenshot(const std::filesystem::path& dir, const std::string& name,
+                              json& record) {
+    const std::filesystem::path shot = dir / (name + ".png");
+    Send({{"cmd", "screenshot"}, {"file", shot.string()}});
+    record["screenshots"].push_back(shot.filename().string());
+}
+
+json AutoplayDemo::PlayMerge(const std::filesystem::path& dir, bool& tenTimesUsed) {
+    constexpr const char* kModeButton = "StageManager/mergeBtnSlot/MergeButton/button";
+    json record = {{"levels", json::array()}, {"screenshots", json::array()}};
+    // The mode's button comes once enough drawing levels are cleared.
+    for (int level = kLevels + 1; !ActivePath(kModeButton) && level <= kMaxLevelsToMerge; ++level) {
+        json played = PlayLevel(level, dir, tenTimesUsed);
+        const bool solved = played.value("solved", false);
+        record["levels"].push_back(std::move(played));
+        if (!solved) {
+            record["error"] = "a drawing level on the way to the merge mode was not solved";
+            return record;
+        }
+    }
+    if (!ActivePath(kModeButton)) {
+        record["error"] = "the merge mode's button did not show";
+        return record;
+    }
+    // The entry popup greets a player reaching the mode's level; its start opens the mode.
+    const json open = Send({{"cmd", "popups"}}).value("open", json::array());
+    const bool entry = std::find(open.begin(), open.end(), "MERGE_GAME") != open.end();
+    record["entryPopup"] = entry;
+    if (entry)
+        Screenshot(dir, "merge_entry", record);
+    Click(entry ? "startButton" : "MergeButton");
+    if (!WaitActive("MergeGame", 5)) {
+        record["error"] = "the merge screen did not open";
+        return record;
+    }
+    StepSeconds(1.0);
+    Screenshot(dir, "merge_open", record);
+
+    MergeAutoplay player({[this](const json& c) { return Send(c); }, {}, {}});
+    const bool tutorial = player.FinishTutorial();
+    record["tutorialEnd"] = tutorial;
+    Screenshot(dir, "merge_tutorial_end", record);
+    if (!tutorial) {
+        record["error"] = "the merge tutorial did not end";
+        return record;
+    }
+    bool opened = true;
+    for (int lock = 0; opened && lock <= kMergeLock; ++lock) {
+        opened = player.PlayUntilLockOpen(lock, 300);
+        StepSeconds(0.9);  // the new land's effect
+        Screenshot(dir, "merge_lock_" + std::to_string(lock + 1), record);
+    }
+    const json board = player.Board();
+    record["moves"] = player.Moves();
+    record["level"] = board.value("level", 0);
+    int locksOpen = 0;
+    for (const json& lock : board.value("locks", json::array()))
+        locksOpen += lock.value("locked", true) ? 0 : 1;
+    record["locksOpen"] = locksOpen;
+    if (!opened)
+        record["error"] = "lock space " + std::to_string(kMergeLock + 1) + " did not open";
+    return record;
+}
+
 int AutoplayDemo::Run(const std::filesystem::path& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
@@ -156,12 +230,17 @@ int AutoplayDemo::Run(const std::filesystem::path& dir) {
         ok = record.value("solved", false);
         summary["levels"].push_back(std::move(record));
     }
+    // The drawing part's figures, as they stand after its levels.
     summary["coins"] = Text("totalCoinText");
     summary["day"] = Text("dayText");
     summary["clearedLevel"] = runner_.GetDriver()
                                   .Handle({{"cmd", "prefs"}, {"key", "ClearedLevel"}})
                                   .value("value", json());
     summary["tenTimesUsed"] = tenTimesUsed;
+    if (ok) {
+        summary["merge"] = PlayMerge(dir, tenTimesUsed);
+        ok = !summary["merge"].contains("error");
+    }
     summary["steps"] = steps_;
     json events = json::array();
     for (const json& e :

@@ -12,10 +12,17 @@ class GameRunner;
 // The autoplay demo (`--demo DIR`): plays drawing levels 1 to 6 the way a player would, through
 // the driver's commands (start, consent, hint, the answer line read from the scene, one stroke
 // through the event system, next; the ten-times bonus once it is offered), writes one
-// screenshot per level and DIR/summary.json (coins, levels, events). Headless.
+// screenshot per level and DIR/summary.json (coins, levels, events). Then it plays on until the
+// merge mode's button shows, enters the mode, finishes its tutorial and plays until the third
+// lock space opens, with screenshots of the merge screen on the way (summary "merge").
+// Headless.
 class AutoplayDemo {
 public:
     static constexpr int kLevels = 6;
+    // The merge part ends when this lock space (0-based) opens.
+    static constexpr int kMergeLock = 2;
+    // Drawing levels played at most to reach the merge mode's button.
+    static constexpr int kMaxLevelsToMerge = 24;
 
     explicit AutoplayDemo(GameRunner& runner) : runner_(runner) {}
     // Returns the process exit code: 0 when every level was solved and written.
@@ -32,6 +39,11 @@ private:
     bool EnterStage();
     nlohmann::json PlayLevel(int level, const std::filesystem::path& dir, bool& tenTimesUsed);
     nlohmann::json ActiveAnswerLine();
+    // The merge part; its summary.
+    nlohmann::json PlayMerge(const std::filesystem::path& dir, bool& tenTimesUsed);
+    bool ActivePath(const std::string& path);
+    void Screenshot(const std::filesystem::path& dir, const std::string& name,
+                    nlohmann::json& record);
 
     GameRunner& runner_;
     nlohmann::json steps_ = nlohmann::json::array();

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "app/screens/BootBackdrop.h"
+#include "app/screens/MergeEntry.h"
+#include "app/screens/MergeScreen.h"
 #include "config/GameInit.h"
 #include "core/Models.h"
 #include "core/PopUpManager.h"
@@ -270,6 +272,11 @@ engine::GameObject* StageScreen::Build(const ExtrasProvider& extras) {
     AddEffects(engine, parts);
     if (extras)
         parts.manager->SetExtras(extras(parts.slots));
+    // The merge mode: its screen over this one, its button (left of the present bar, across
+    // from the settings gear) and its entry popup here.
+    engine::GameObject* mergeSlot = root->CreateChild("mergeBtnSlot");
+    mergeSlot->Transform().Place({0, 0}, {88, 214}, {92, 92});
+    MergeEntry::Build(mergeSlot, parts.slots.panels, MergeScreen::Build(engine));
 
     // The content comes last: its manager hands it to the controller when it starts.
     engine::GameObject* content = engine.CreateObject("UniqueManager");
