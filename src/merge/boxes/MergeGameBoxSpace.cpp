@@ -31,12 +31,13 @@ using engine::Color;
 using engine::Vec2;
 
 constexpr const char* kPlainBox = "sprites/merge/Box/plain";
-constexpr Color kSlot = Color::Hex(0xF7EBDA, 0.85f);
+constexpr Color kSlot = Color::Hex(0xF4E7D5);
 constexpr Color kSlotEdge = Color::Hex(0xE6D3B8);
 constexpr Color kGlow = Color::Hex(0xFFF1C9);
 constexpr Color kAdRing = Color::Hex(0xB07CD8);
 constexpr Color kAdRingTrack = Color::Hex(0xE7DAF2);
 constexpr Color kAdBadge = Color::Hex(0x8E5BC2);
+constexpr Color kSlotHole = kSlot;
 
 const std::optional<MergeGameBoxData> kNoBox;
 
@@ -61,6 +62,14 @@ engine::AnimationClip DropIn() {
         .Key(AnimChannel::OffsetY, 0.0f, -40.0f)
         .Key(AnimChannel::OffsetY, 0.18f, 0.0f, Ease::InQuad);
     return clip;
+}
+
+constexpr const char* kDisc = "sprites/ui/circle";
+
+engine::Image* Disc(engine::GameObject* parent, const char* name, Color color, Vec2 size) {
+    engine::Image* disc = card::Shape(parent, name, color, {0.5f, 0.5f}, {0, 0}, size, 0);
+    disc->sprite = kDisc;
+    return disc;
 }
 
 engine::ParticleBurst* Burst(engine::GameObject* parent, const char* name,
@@ -94,14 +103,14 @@ MergeGameBoxSpace* MergeGameBoxSpace::Create(engine::GameObject* parent, int pop
     base->raycastTarget = true;  // the press of the whole slot
     card::Shape(root, "baseFace", kSlot, {0.5f, 0.5f}, {0, -3}, full - Vec2{10, 12}, size * 0.21f);
 
-    // The ad box's countdown: a ring round the box, behind it.
+    // The ad box's countdown: a ring round the box, behind it (discs, so the fill is round).
     engine::GameObject* ring = root->CreateChild("adRing");
     ring->Transform().Stretch();
-    card::Shape(ring, "track", kAdRingTrack, {0.5f, 0.5f}, {0, 0}, full * 0.9f, size * 0.45f);
-    engine::Image* bar =
-        card::Shape(ring, "adTimerBar", kAdRing, {0.5f, 0.5f}, {0, 0}, full * 0.9f, size * 0.45f);
+    const Vec2 ringSize = full * 0.92f;
+    Disc(ring, "track", kAdRingTrack, ringSize);
+    engine::Image* bar = Disc(ring, "adTimerBar", kAdRing, ringSize);
     bar->fillMethod = engine::FillMethod::Radial360;
-    card::Shape(ring, "hole", kSlot, {0.5f, 0.5f}, {0, 0}, full * 0.76f, size * 0.38f);
+    Disc(ring, "hole", kSlotHole, full * 0.78f);
     ring->SetActive(false);
 
     engine::Image* glow =
@@ -121,27 +130,33 @@ MergeGameBoxSpace* MergeGameBoxSpace::Create(engine::GameObject* parent, int pop
     animator->AddTrigger(kAddTrigger, "add");
 
     // Objects left, on a small badge at the lower right.
-    engine::Image* countBadge = card::Shape(root, "countBadge", Color::White(), {1, 1},
-                                            {-size * 0.16f, -size * 0.16f}, {48, 42}, 21);
-    engine::Text* count = card::Label(&countBadge->Object(), "countText", 30, card::kInk);
-    count->Object().Transform().Stretch(4, 0, 4, 0);
+    const float badge = std::max(30.0f, size * 0.26f);
+    engine::Image* countBadge =
+        Disc(root, "countBadge", card::kInk.WithAlpha(0.82f), {badge, badge});
+    countBadge->Object().Transform().Place({1, 1}, {-badge * 0.55f, -badge * 0.55f},
+                                           {badge, badge});
+    engine::Text* count =
+        card::Label(&countBadge->Object(), "countText", badge * 0.62f, Color::White());
+    count->Object().Transform().Stretch(2, 0, 2, 2);
     countBadge->Object().SetActive(false);
 
-    // The ad box's marker: the "watch" badge on top and the seconds left below.
+    // The ad box's marker: the "watch" tag over its top edge and the seconds left over its
+    // bottom edge.
     engine::GameObject* ad = root->CreateChild("adObject");
     ad->Transform().Stretch();
-    engine::Image* watch = card::Shape(ad, "watchBadge", kAdBadge, {0.5f, 0}, {0, 8},
-                                       {std::min(size * 0.9f, 150.0f), 40}, 20);
-    engine::Text* play = card::Label(&watch->Object(), "play", 22, Color::White());
-    play->Object().Transform().Place({0, 0.5f}, {20, 1}, {24, 30});
+    const float tagH = std::max(30.0f, size * 0.24f);
+    engine::Image* watch = card::Shape(ad, "watchBadge", kAdBadge, {0.5f, 0}, {0, tagH * 0.15f},
+                                       {size * 0.86f, tagH}, tagH / 2);
+    engine::Text* play = card::Label(&watch->Object(), "play", tagH * 0.5f, Color::White());
+    play->Object().Transform().Place({0, 0.5f}, {tagH * 0.55f, 1}, {tagH * 0.6f, tagH});
     play->text = "\u25B6";
-    card::KeyedLabel(&watch->Object(), "Label", "merge_watch", 28, Color::White())
+    card::KeyedLabel(&watch->Object(), "Label", "merge_watch", tagH * 0.62f, Color::White())
         ->Object()
         .Transform()
-        .Stretch(34, 0, 10, 0);
-    engine::Image* timePill =
-        card::Shape(ad, "timePill", Color::White(), {0.5f, 1}, {0, -14}, {82, 38}, 19);
-    engine::Text* timer = card::Label(&timePill->Object(), "adTimerText", 28, kAdBadge);
+        .Stretch(tagH * 0.9f, 0, tagH * 0.3f, 0);
+    engine::Image* timePill = card::Shape(ad, "timePill", Color::White(), {0.5f, 1},
+                                          {0, -tagH * 0.2f}, {size * 0.5f, tagH}, tagH / 2);
+    engine::Text* timer = card::Label(&timePill->Object(), "adTimerText", tagH * 0.7f, kAdBadge);
     timer->Object().Transform().Stretch(4, 0, 4, 0);
     ad->SetActive(false);
 

@@ -42,6 +42,7 @@ using engine::Color;
 using engine::Vec2;
 
 constexpr const char* kCoinSprite = "sprites/merge/Icons/coin";
+constexpr const char* kDisc = "sprites/ui/circle";
 constexpr Color kGold = Color::Hex(0xF5B841);
 constexpr Color kStarOff = Color::Hex(0xE4D6C2);
 constexpr Color kTimerBar = Color::Hex(0x7CC46A);
@@ -98,8 +99,8 @@ engine::Animator* Star(engine::GameObject* row, int i) {
 }
 
 void BuildCompact(MergeGameCoinObject& panel, engine::GameObject* root, float cell) {
-    const float width = std::min(cell * 0.92f, 156.0f);
-    const float height = std::clamp(cell * 0.28f, 36.0f, 48.0f);
+    const float width = std::min(cell * 0.88f, 150.0f);
+    const float height = std::clamp(cell * 0.25f, 34.0f, 44.0f);
     engine::GameObject* pill = root->CreateChild("coinPill");
     pill->Transform().Place({0.5f, 1}, {0, -height / 2 - 2}, {width, height});
     card::Shape(pill, "shadow", card::kInk.WithAlpha(0.22f), {0.5f, 0.5f}, {0, 3}, {width, height},
@@ -188,17 +189,26 @@ void BuildCard(MergeGameCoinObject& panel, engine::GameObject* root) {
     coins->Object().Transform().Place({0, 0}, {left + 60 + 90, 160}, {180, 56});
     coins->alignH = engine::TextAlignH::Left;
     panel._coinDetailText = coins;
+    // The time to the next payout (a filling ring and its seconds) over the whole cycle.
     engine::Image* per =
-        card::Shape(view, "timePill", card::kInset, {1, 0}, {-left - 62, 160}, {124, 50}, 25);
-    engine::Text* time = card::Label(&per->Object(), "timeText", 34, card::kSoftInk);
-    time->Object().Transform().Stretch(44, 0, 10, 0);
-    panel._timeText = time;
-    engine::Image* ring =
-        card::Shape(&per->Object(), "timerRing", kTimerBar, {0, 0.5f}, {26, 0}, {32, 32}, 16);
+        card::Shape(view, "timePill", card::kInset, {1, 0}, {-left - 92, 160}, {184, 54}, 27);
+    engine::Image* track = Icon(&per->Object(), "timerTrack", kDisc, {0, 0.5f}, {30, 0}, {36, 36});
+    track->color = kStarOff;
+    engine::Image* ring = Icon(&per->Object(), "timerRing", kDisc, {0, 0.5f}, {30, 0}, {36, 36});
+    ring->color = kTimerBar;
     ring->fillMethod = engine::FillMethod::Radial360;
-    engine::Text* timeLeft = card::Label(view, "timerText", 28, card::kSoftInk, false);
-    timeLeft->Object().Transform().Place({1, 0}, {-left - 62, 204}, {124, 34});
+    engine::Text* timeLeft = card::Label(&per->Object(), "timerText", 32, card::kInk);
+    timeLeft->Object().Transform().Place({0, 0.5f}, {88, 0}, {64, 44});
+    timeLeft->alignH = engine::TextAlignH::Right;
     panel._timerText = timeLeft;
+    engine::Text* slash = card::Label(&per->Object(), "slash", 26, card::kSoftInk, false);
+    slash->Object().Transform().Place({0, 0.5f}, {127, 2}, {14, 40});
+    slash->text = "/";
+    engine::Text* time = card::Label(&per->Object(), "timeText", 26, card::kSoftInk, false);
+    time->Object().Transform().Place({0, 0.5f}, {160, 2}, {52, 40});
+    time->alignH = engine::TextAlignH::Left;
+    panel._timeText = time;
+    panel._timerRing = ring;
 
     // The level-up button, its grey cover and the top level's mark.
     engine::Button* button = card::Pill(view, "levelupButton", {0.5f, 1}, {0, -74}, {inner, 104},
@@ -469,9 +479,8 @@ void MergeGameCoinObject::Update() {
             shownSecondsLeft_ = left;
             _timerText->text = MergeHouseRules::TimeLeftText(cycle, record->coinTimer);
         }
-        if (auto* ring = _viewState ? _viewState->FindDeep("timerRing") : nullptr)
-            if (auto* image = ring->GetComponent<engine::Image>())
-                image->fillAmount = MergeHouseRules::TimerFill(cycle, record->coinTimer);
+        if (_timerRing)
+            _timerRing->fillAmount = MergeHouseRules::TimerFill(cycle, record->coinTimer);
         WatchPresses();
     }
 }

@@ -93,6 +93,7 @@ public:
     engine::GameObject* _batch = nullptr;
     engine::GameObject* _effectCoinBoost = nullptr;
     engine::Animator* _coinIconAnim = nullptr;
+    engine::Image* _timerRing = nullptr;
 
 protected:
     void Start() override;

@@ -33,10 +33,7 @@ MergeGameEffectCoin* MergeGameEffectCoin::Create(engine::GameObject* parent, dou
     return effect;
 }
 
-void MergeGameEffectCoin::OnEnable() {
-    if (played_)
-        return;
-    played_ = true;
+void MergeGameEffectCoin::Start() {
     engine::GameObject* self = &Object();
     const engine::Vec2 start = Transform().anchoredPosition;
     engine::Tweens::DoAnchorPos(self, start + engine::Vec2{0, -kRise}, kLife)

@@ -19,17 +19,16 @@ public:
     static constexpr float kLife = 1.0f;
 
     // A pop-up named "MergeGameEffectCoin" under `parent` (pinned to its top-left), showing
-    // `coin` centred on the screen point `at`. It plays as soon as it is active.
+    // `coin` centred on the screen point `at`. It plays from its first frame.
     static MergeGameEffectCoin* Create(engine::GameObject* parent, double coin, engine::Vec2 at);
 
     engine::Text* _coinText = nullptr;
 
 protected:
-    void OnEnable() override;
+    void Start() override;
 
 private:
     engine::CanvasGroup* group_ = nullptr;
-    bool played_ = false;
 };
 
 }  // namespace qb
