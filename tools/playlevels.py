@@ -119,6 +119,9 @@ def enter(game):
 
 def play_level(game, level, expected):
     """Plays one level; returns the stage it showed, or raises with what went wrong."""
+    if game.active("laterButton"):  # the merge mode's entry popup, from level 10
+        game.send("click", name="laterButton")
+        game.step(0.5)
     sid = current_stage(game)
     if sid is None:
         raise RuntimeError("no stage caption on screen")
@@ -142,7 +145,7 @@ def play_level(game, level, expected):
     def next_level_shown():
         if game.send("ads").get("showing"):
             game.send("ads", finish=True)
-        for take in ("getBtn", "skipBtn"):
+        for take in ("getBtn", "skipBtn", "laterButton"):
             if game.active(take):
                 game.send("click", name=take)
         return game.text("dayText") != day

@@ -84,7 +84,8 @@ TEST(EndToEnd, TerminationSignalRunsTheQuitSequence) {
         ASSERT_GE(game.StepUntilActive("buttonStart", 600), 0);
         EXPECT_EQ(game.Send(R"({"cmd":"click","name":"buttonStart"})")["ok"], true);
         EXPECT_EQ(game.Send(R"({"cmd":"step","frames":30})")["ok"], true);  // the models load
-        EXPECT_EQ(game.Send(R"({"cmd":"store"})")["values"], json::object()) << "nothing saved";
+        EXPECT_FALSE(game.Send(R"({"cmd":"store"})")["values"].contains("USER_PROPERTY"))
+            << "the models are not saved before the quit";
         // Give it the moment to go back to reading its input, where the signal must wake it.
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         game.Process().Signal(SIGTERM);

@@ -213,7 +213,9 @@ class FivePerPresent : public StageFlowTest {
         return {{"HintAnimationDelay", 0},
                 {"SkinProgressCount", 5},
                 {"InterstitialFirstShow", 100},
-                {"Clear10xAdsFirstShow", -1}};
+                {"Clear10xAdsFirstShow", -1},
+                // The merge mode's entry popup would open over level 10.
+                {"MergeGameEnable", false}};
     }
 };
 

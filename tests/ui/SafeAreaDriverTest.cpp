@@ -84,7 +84,7 @@ TEST_F(SafeAreaDriver, TheStageScreenFitsAndItsBackgroundStaysWhole) {
     // A 2000-pixel-high phone with an 80-pixel notch and a 40-pixel bar.
     const json reply =
         SendOk({{"cmd", "safe_area"}, {"screen", {1080, 2000}}, {"top", 80}, {"bottom", 40}});
-    EXPECT_EQ(reply["safe_areas"], 3);
+    EXPECT_EQ(reply["safe_areas"], 4) << "the stage screen's three and the merge screen's";
     const float s = 1920.0f / 2000.0f;
     for (const char* root : {"StageManager", "UniqueManager", "StageEffects"})
         ExpectRect(RectOf(root), 0, 40 * s, 1080, 1920 - 80 * s);
