@@ -3,7 +3,10 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cerrno>
 #include <ctime>
+#include <fstream>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -12,31 +15,29 @@
 #include "platform/SqliteError.h"
 #include "platform/Statement.h"
 #include "platform/StatementReset.h"
+#include "platform/StoreSchema.h"
+#include "platform/WriteAheadLog.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Preferences keep SQLite's own typing: the value column has no declared type, so an integer
-// stays an integer and the text "42" stays text; the CHECK keeps anything else out.
-// A deferred BEGIN: when the tables exist this takes no write lock, so opening does not wait
-// behind another connection's open batch.
-constexpr const char* kSchema = R"sql(
-BEGIN;
-CREATE TABLE IF NOT EXISTS save_store (
-    key   TEXT PRIMARY KEY NOT NULL,
-    value TEXT NOT NULL
-) WITHOUT ROWID;
-CREATE TABLE IF NOT EXISTS preferences (
-    key   TEXT PRIMARY KEY NOT NULL,
-    value NOT NULL CHECK (typeof(value) IN ('integer', 'text'))
-) WITHOUT ROWID;
-COMMIT;
-)sql";
-
 constexpr int kBusyTimeoutMs = 5000;
 constexpr std::array<const char*, 2> kCompanionSuffixes = {"-wal", "-shm"};
+
+// The file's content cannot be used: damaged, of a format this SQLite does not read, or not a
+// save of this game. Unlike an SqliteError, moving the file aside is the answer.
+class UnusableFile : public std::runtime_error {
+public:
+    UnusableFile(std::string reason, bool notOurs)
+        : std::runtime_error(std::move(reason)), notOurs_(notOurs) {}
+    // A sound database, just not a save of this game.
+    bool NotOurs() const { return notOurs_; }
+
+private:
+    bool notOurs_;
+};
 
 // Closes a connection that never made it into a Database.
 struct PendingConnection {
@@ -60,20 +61,74 @@ std::string FirstText(sqlite3* db, const char* sql) {
     return statement.Step() ? statement.ColumnText(0) : std::string();
 }
 
+// Failures of the machine rather than of the file: the folder, the disk, the memory, a lock.
+bool IsEnvironmental(int code) {
+    switch (code & 0xff) {
+        case SQLITE_CANTOPEN:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_INTERRUPT:
+        case SQLITE_PROTOCOL:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Reads the file's header and schema. A refusal that is about the file itself becomes
+// UnusableFile; one about the machine stays an SqliteError.
+void ReadAndCheck(sqlite3* db) {
+    try {
+        FirstText(db, "SELECT count(*) FROM sqlite_schema");
+        const std::string check = FirstText(db, "PRAGMA quick_check");
+        if (check != "ok")
+            throw UnusableFile("quick_check reports: " + check, false);
+        if (auto why = StoreSchema::WhyNotOurs(db))
+            throw UnusableFile(*why, true);
+    } catch (const SqliteError& e) {
+        if (IsEnvironmental(e.Code()))
+            throw;
+        throw UnusableFile(e.what(), false);
+    }
+}
+
 void Configure(sqlite3* db, bool inMemory) {
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     if (!inMemory) {
-        // The first statements read the file header: this is where garbage bytes show up.
+        ReadAndCheck(db);
         const std::string mode = FirstText(db, "PRAGMA journal_mode=WAL");
         if (mode != "wal")
-            throw SqliteError(SQLITE_ERROR, "could not switch to WAL mode (got '" + mode + "')");
+            throw SqliteError(SQLITE_CANTOPEN, "could not switch to WAL mode (got '" + mode + "')");
         Exec(db, "PRAGMA synchronous=FULL");
-        const std::string check = FirstText(db, "PRAGMA quick_check");
-        if (check != "ok")
-            throw SqliteError(SQLITE_CORRUPT, "quick_check reports: " + check);
     }
-    Exec(db, kSchema);
+    // Also the proof that the store can be written at all: a full disk or a read-only folder
+    // shows here, at the start, not at the first save.
+    StoreSchema::BringUpToDate(db);
+    if (!inMemory)
+        Exec(db, "PRAGMA wal_checkpoint(TRUNCATE)");  // the id reaches the file itself
+}
+
+// SQLite's file: address of a path, for opening with parameters.
+std::string FileUri(const fs::path& file, const char* parameters) {
+    std::string uri = "file:";
+    for (char c : fs::absolute(file).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            constexpr char kHex[] = "0123456789abcdef";
+            uri += '%';
+            uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+            uri += kHex[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?" + parameters;
 }
 
 sqlite3* OpenConnection(const std::string& name, bool inMemory) {
@@ -84,14 +139,56 @@ sqlite3* OpenConnection(const std::string& name, bool inMemory) {
         throw SqliteError(rc, connection.db ? sqlite3_errmsg(connection.db) : sqlite3_errstr(rc));
     try {
         Configure(connection.db, inMemory);
-    } catch (const SqliteError& e) {
+    } catch (const UnusableFile&) {
         // Closing would checkpoint the WAL into the damaged file and delete it; keep it on disk
         // so it can be moved aside along with the file.
-        if (e.IsCorruption())
-            sqlite3_db_config(connection.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_db_config(connection.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        throw;
+    } catch (const SqliteError& e) {
+        // Some full disks only show as an I/O error (growing the log's index, say).
+        const int system = sqlite3_system_errno(connection.db);
+        if (system == ENOSPC || system == EDQUOT)
+            throw SqliteError(SQLITE_FULL, std::string(e.what()) + " (no space left on device)");
         throw;
     }
     return connection.Release();
+}
+
+// The file read into a connection in memory, without writing anything beside it. Throws
+// UnusableFile when it is not a save to read, SqliteError when it cannot be read.
+sqlite3* ReadIntoMemory(const fs::path& file) {
+    PendingConnection source;
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_EXRESCODE;
+    // A log beside the save needs its index to be read; a folder that cannot hold the index is
+    // read without the log, as the file alone says.
+    for (const char* parameters : {"mode=ro", "immutable=1"}) {
+        sqlite3_close_v2(source.Release());
+        int rc = sqlite3_open_v2(FileUri(file, parameters).c_str(), &source.db, flags, nullptr);
+        if (rc != SQLITE_OK)
+            throw SqliteError(rc, sqlite3_errstr(rc));
+        sqlite3_extended_result_codes(source.db, 1);
+        try {
+            ReadAndCheck(source.db);
+            break;
+        } catch (const SqliteError&) {
+            if (std::string(parameters) == "immutable=1")
+                throw;
+        }
+    }
+    PendingConnection copy;
+    const int rc =
+        sqlite3_open_v2(":memory:", &copy.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK)
+        throw SqliteError(rc, sqlite3_errstr(rc));
+    sqlite3_backup* backup = sqlite3_backup_init(copy.db, "main", source.db, "main");
+    if (!backup)
+        throw SqliteError(sqlite3_extended_errcode(copy.db), sqlite3_errmsg(copy.db));
+    const int step = sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    if (step != SQLITE_DONE)
+        throw SqliteError(step, std::string("reading the save failed: ") + sqlite3_errstr(step));
+    Configure(copy.db, true);
+    return copy.Release();
 }
 
 std::string LocalTimestamp() {
@@ -118,25 +215,27 @@ bool AnyExists(const std::string& base) {
 }
 
 // A name no earlier move-aside has taken, so two failures in one second keep both files.
-std::string FreeCorruptName(const fs::path& file) {
-    const std::string base = file.string() + ".corrupt-" + LocalTimestamp();
+std::string FreeName(const std::string& base) {
     std::string name = base;
     for (int n = 2; AnyExists(name); ++n)
         name = base + "-" + std::to_string(n);
     return name;
 }
 
-// Moves the damaged file and its WAL companions aside (never deletes them: they may still hold
-// something recoverable). False when the file could not be moved, so it must not be replaced.
-bool MoveAside(const fs::path& file, const std::string& reason) {
-    const std::string target = FreeCorruptName(file);
+// Moves the unusable file and its WAL companions aside (never deletes them: they may still hold
+// something recoverable). The new name, or empty when the file could not be moved, so it must
+// not be replaced.
+std::string MoveAside(const fs::path& file, const UnusableFile& why) {
+    const std::string what =
+        why.NotOurs() ? "is not a save file of this game" : "cannot be read as a database";
+    const std::string target = FreeName(file.string() + ".corrupt-" + LocalTimestamp());
     std::error_code ec;
     fs::rename(file, target, ec);
     if (ec) {
-        engine::Log::Error("save store: " + file.string() + " cannot be read as a database (" +
-                           reason + ") and could not be moved aside (" + ec.message() +
+        engine::Log::Error("save store: " + file.string() + " " + what + " (" + why.what() +
+                           ") and could not be moved aside (" + ec.message() +
                            "); leaving it untouched and keeping this session in memory");
-        return false;
+        return {};
     }
     bool companionsMoved = true;
     for (const char* suffix : kCompanionSuffixes) {
@@ -150,15 +249,87 @@ bool MoveAside(const fs::path& file, const std::string& reason) {
             companionsMoved = false;
         }
     }
-    engine::Log::Error("save store: " + file.string() + " cannot be read as a database (" + reason +
+    engine::Log::Error("save store: " + file.string() + " " + what + " (" + why.what() +
                        "); moved it aside to " + target + " and starting a fresh store");
     // A stale WAL left next to a fresh database would be replayed into it.
-    return companionsMoved;
+    return companionsMoved ? target : std::string();
+}
+
+// Why the log beside `file` is not the file's own, when it is not: its newest first page names
+// another save (or none while the file names one). Every write of the game rewrites the first
+// page, so the game's own log always carries one.
+std::optional<std::string> ForeignLog(const fs::path& file) {
+    const auto replay = WriteAheadLog::Read(file.string() + "-wal");
+    if (!replay)
+        return std::nullopt;  // SQLite would replay nothing
+    const auto mainPage = WriteAheadLog::FirstPageOf(file);
+    const auto mine = mainPage ? StoreSchema::IdentityIn(*mainPage) : std::nullopt;
+    const auto theirs =
+        replay->firstPage ? StoreSchema::IdentityIn(*replay->firstPage) : std::nullopt;
+    if (!replay->firstPage) {
+        if (!mine)
+            return std::nullopt;  // a log of an earlier build beside its own save
+        return std::string("it does not carry the save's id");
+    }
+    if (mine == theirs)
+        return std::nullopt;
+    if (!mainPage)
+        return std::string("its save is gone");
+    return "it names save " + theirs.value_or("(none)") + ", the file is save " +
+           mine.value_or("(none)");
+}
+
+// Moves a foreign log (and the index made from it) aside. The new name, or empty on failure.
+std::string MoveLogAside(const fs::path& file, const std::string& why) {
+    const std::string log = file.string() + "-wal";
+    const std::string target = FreeName(file.string() + "-wal.foreign-" + LocalTimestamp());
+    std::error_code ec;
+    fs::rename(log, target, ec);
+    if (ec) {
+        engine::Log::Error("save store: " + log + " belongs to another save (" + why +
+                           ") and could not be moved aside (" + ec.message() + ")");
+        return {};
+    }
+    const fs::path index = file.string() + "-shm";
+    if (Exists(index))
+        fs::remove(index, ec);  // derived from the log alone; SQLite rebuilds it
+    engine::Log::Error("save store: " + log + " belongs to another save (" + why +
+                       "); moved it aside to " + target + " so it is not replayed into " +
+                       file.string());
+    return target;
+}
+
+StoreCondition ConditionOf(const SqliteError& e) {
+    switch (e.Code() & 0xff) {
+        case SQLITE_FULL:
+            return StoreCondition::DiskFull;
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return StoreCondition::ReadOnly;
+        default:
+            return StoreCondition::Unavailable;
+    }
+}
+
+std::string Explain(StoreCondition condition) {
+    switch (condition) {
+        case StoreCondition::DiskFull:
+            return "the disk is full";
+        case StoreCondition::ReadOnly:
+            return "the folder cannot be written";
+        case StoreCondition::InUse:
+            return "another game is using the folder";
+        default:
+            return "it cannot be used";
+    }
 }
 
 }  // namespace
 
-Database::Database(sqlite3* db, bool inMemory) : db_(db), inMemory_(inMemory) {}
+Database::Database(sqlite3* db, bool inMemory, StoreStatus status)
+    : db_(db), inMemory_(inMemory), status_(std::move(status)) {}
 
 Database::~Database() {
     if (batchDepth_ > 0) {
@@ -169,35 +340,85 @@ Database::~Database() {
     begin_.reset();
     commit_.reset();
     rollback_.reset();
+    stamp_.reset();
     sqlite3_close_v2(db_);
 }
 
 std::unique_ptr<Database> Database::Open(const fs::path& dir) {
     const fs::path file = dir / kFileName;
+    StoreStatus status;
+    if (auto why = ForeignLog(file)) {
+        status.setAside = MoveLogAside(file, *why);
+        if (status.setAside.empty())
+            return OpenCopy(dir, StoreCondition::Unavailable);
+        status.condition = StoreCondition::JournalSetAside;
+    }
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
-            return Create(OpenConnection(file.string(), false), false);
-        } catch (const SqliteError& e) {
-            if (attempt == 0 && e.IsCorruption()) {
-                if (MoveAside(file, e.what()))  // logs either way
+            if (auto format = StoreSchema::UnsupportedFormat(
+                    WriteAheadLog::FirstPageOf(file).value_or(std::string())))
+                throw UnusableFile(*format, false);
+            return Create(OpenConnection(file.string(), false), false, status);
+        } catch (const UnusableFile& e) {
+            if (attempt == 0) {
+                std::string aside = MoveAside(file, e);  // logs either way
+                if (!aside.empty()) {
+                    status.condition = StoreCondition::SetAside;
+                    status.loaded = false;
+                    status.setAside = std::move(aside);
                     continue;
-                break;
+                }
+            } else {
+                engine::Log::Error(std::string("save store: the fresh store failed too (") +
+                                   e.what() + "); keeping this session in memory");
             }
+            status.condition = StoreCondition::Unavailable;
+            status.loaded = false;
+            break;
+        } catch (const SqliteError& e) {
+            const StoreCondition condition = ConditionOf(e);
             engine::Log::Error("save store: cannot open " + file.string() + " (" + e.what() +
-                               "); keeping this session in memory, nothing will be saved");
+                               "): " + Explain(condition) +
+                               "; keeping this session in memory, nothing will be saved");
+            if (Exists(file)) {
+                auto copy = OpenCopy(dir, condition);
+                copy->status_.setAside = status.setAside;
+                return copy;
+            }
+            status.condition = condition;
+            status.loaded = false;
             break;
         }
     }
-    return OpenInMemory();
+    return Create(OpenConnection(":memory:", true), true, status);
+}
+
+std::unique_ptr<Database> Database::OpenCopy(const fs::path& dir, StoreCondition condition) {
+    const fs::path file = dir / kFileName;
+    StoreStatus status{.condition = condition, .loaded = true, .setAside = {}};
+    if (Exists(file)) {
+        try {
+            auto database = Create(ReadIntoMemory(file), true, status);
+            engine::Log::Error("save store: read " + file.string() + " into memory (" +
+                               Explain(condition) +
+                               "); this session plays on from it, nothing will be saved");
+            return database;
+        } catch (const std::exception& e) {
+            engine::Log::Error("save store: cannot read " + file.string() + " either (" + e.what() +
+                               "); starting from a fresh store in memory");
+        }
+    }
+    status.loaded = false;
+    return Create(OpenConnection(":memory:", true), true, status);
 }
 
 std::unique_ptr<Database> Database::OpenInMemory() {
-    return Create(OpenConnection(":memory:", true), true);
+    return Create(OpenConnection(":memory:", true), true, StoreStatus{});
 }
 
-std::unique_ptr<Database> Database::Create(sqlite3* db, bool inMemory) {
+std::unique_ptr<Database> Database::Create(sqlite3* db, bool inMemory, StoreStatus status) {
     // Owned from here on, so a failing prepare still closes the connection.
-    std::unique_ptr<Database> database(new Database(db, inMemory));
+    std::unique_ptr<Database> database(new Database(db, inMemory, std::move(status)));
     database->PrepareTransactionStatements();
     return database;
 }
@@ -206,24 +427,55 @@ void Database::PrepareTransactionStatements() {
     begin_ = Prepare("BEGIN IMMEDIATE");
     commit_ = Prepare("COMMIT");
     rollback_ = Prepare("ROLLBACK");
+    stamp_ = Prepare(StoreSchema::StampSql());
 }
 
 std::unique_ptr<Statement> Database::Prepare(std::string_view sql) const {
     return std::make_unique<Statement>(db_, sql);
 }
 
+void Database::StampAndCommit() {
+    {
+        StatementReset reset(*stamp_);
+        stamp_->Run();
+    }
+    StatementReset reset(*commit_);
+    commit_->Run();
+}
+
 void Database::Write(Statement& statement) {
     StatementReset reset(statement);
-    // A failed write can make SQLite roll back the batch's transaction by itself (disk full,
-    // I/O error); open a new one so the rest of the batch still lands together.
-    if (InBatch() && sqlite3_get_autocommit(db_)) {
+    if (InBatch()) {
+        // A failed write can make SQLite roll back the batch's transaction by itself (disk
+        // full, I/O error); open a new one so the rest of the batch still lands together.
+        if (sqlite3_get_autocommit(db_)) {
+            StatementReset resetBegin(*begin_);
+            begin_->Run();
+        }
+        statement.Run();
+        return;
+    }
+    // Alone, the write is a transaction of its own, so it can rewrite the first page with it.
+    {
         StatementReset resetBegin(*begin_);
         begin_->Run();
     }
-    const sqlite3_int64 before = sqlite3_total_changes64(db_);
-    statement.Run();
-    if (!InBatch() && sqlite3_total_changes64(db_) != before)
+    try {
+        const sqlite3_int64 before = sqlite3_total_changes64(db_);
+        statement.Run();
+        if (sqlite3_total_changes64(db_) == before) {
+            // The value was already stored: nothing reaches the disk.
+            StatementReset resetRollback(*rollback_);
+            rollback_->Run();
+            return;
+        }
+        StampAndCommit();
         ++commitCount_;
+    } catch (...) {
+        if (!sqlite3_get_autocommit(db_))
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
 }
 
 void Database::BeginBatch() {
@@ -255,17 +507,20 @@ void Database::FinishBatch() {
     if (sqlite3_get_autocommit(db_))
         return;  // nothing was written, or BEGIN failed (logged)
     try {
-        StatementReset resetCommit(*commit_);
         if (doomed) {
             StatementReset resetRollback(*rollback_);
             rollback_->Run();
             engine::Log::Info("save store: batch rolled back, the previous values stay");
             return;
         }
-        commit_->Run();
-        // A pass that found every value as stored wrote no page: nothing reached the disk.
-        if (sqlite3_total_changes64(db_) != changesAtBatchStart_)
-            ++commitCount_;
+        // A pass that found every value as stored wrote no page: nothing reaches the disk.
+        if (sqlite3_total_changes64(db_) == changesAtBatchStart_) {
+            StatementReset resetCommit(*commit_);
+            commit_->Run();
+            return;
+        }
+        StampAndCommit();
+        ++commitCount_;
     } catch (const SqliteError& e) {
         engine::Log::Error(std::string("save store: a batch could not be committed, its writes are "
                                        "lost: ") +

@@ -2,10 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <optional>
 
 #include "engine/Log.h"
+#include "engine/Strings.h"
 #include "platform/Database.h"
 #include "platform/SqliteError.h"
 #include "platform/Statement.h"
@@ -21,6 +26,8 @@ nlohmann::json ColumnValue(const Statement& statement, int column) {
             return statement.ColumnInt(column);
         case SQLITE_TEXT:
             return statement.ColumnText(column);
+        case SQLITE_FLOAT:
+            return statement.ColumnDouble(column);
         default:
             return nullptr;
     }
@@ -28,6 +35,42 @@ nlohmann::json ColumnValue(const Statement& statement, int column) {
 
 bool FitsInt(std::int64_t value) {
     return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+
+std::optional<int> WholeInt(double value) {
+    if (!std::isfinite(value) || value != std::floor(value) ||
+        value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+// A number another tool or an older build stored as text ("7", " 30 ", "8.0"), when it is a
+// whole number in the int range.
+std::optional<int> IntFromText(const std::string& stored) {
+    const std::string text = engine::strings::Trim(stored);
+    if (text.empty())
+        return std::nullopt;
+    std::int64_t whole = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), whole);
+    if (error == std::errc() && end == text.data() + text.size())
+        return FitsInt(whole) ? std::optional<int>(static_cast<int>(whole)) : std::nullopt;
+    char* last = nullptr;
+    const double value = std::strtod(text.c_str(), &last);
+    if (last != text.c_str() + text.size())
+        return std::nullopt;
+    return WholeInt(value);
+}
+
+std::optional<int> IntOf(const nlohmann::json& value) {
+    if (value.is_number_integer())
+        return FitsInt(value.get<std::int64_t>())
+                   ? std::optional<int>(static_cast<int>(value.get<std::int64_t>()))
+                   : std::nullopt;
+    if (value.is_number_float())
+        return WholeInt(value.get<double>());
+    if (value.is_string())
+        return IntFromText(value.get<std::string>());
+    return std::nullopt;
 }
 
 }  // namespace
@@ -47,11 +90,12 @@ int PreferencesStore::GetInt(const std::string& key, int defaultValue) const {
     const nlohmann::json value = Read(key);
     if (value.is_null())
         return defaultValue;
-    if (!value.is_number_integer() || !FitsInt(value.get<std::int64_t>())) {
+    const std::optional<int> number = IntOf(value);
+    if (!number) {
         LogWrongKind(key, "an int", value);
         return defaultValue;
     }
-    return static_cast<int>(value.get<std::int64_t>());
+    return *number;
 }
 
 void PreferencesStore::SetInt(const std::string& key, int value) {

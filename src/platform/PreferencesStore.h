@@ -13,6 +13,7 @@ class Statement;
 
 // Key → int or string, for small settings (sound on, language, consent answers). Each key holds
 // one kind; reading it as the other kind returns the default and logs, and leaves the value.
+// A whole number stored as text ("7", by another tool or an older build) reads as that number.
 class PreferencesStore {
 public:
     explicit PreferencesStore(Database& database);

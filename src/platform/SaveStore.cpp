@@ -72,6 +72,11 @@ std::optional<std::string> SaveStore::RawValue(const std::string& key) const {
     return ReadRaw(key);
 }
 
+nlohmann::json SaveStore::NumberInText(const std::string& text) {
+    nlohmann::json number = nlohmann::json::parse(text, nullptr, false);
+    return number.is_number() ? number : nlohmann::json(text);
+}
+
 void SaveStore::LogUnencodable(const std::string& key, std::string_view reason) {
     engine::Log::Error("save store: value for '" + key + "' cannot be encoded (" +
                        std::string(reason) + "); the previous value is kept");

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -25,7 +26,8 @@ class Statement;
 //
 // A stored value replaces the default as a whole. A stored value that does not decode as the
 // requested type is logged and treated as absent; the row itself is left alone, so nothing the
-// player saved is lost by reading it with the wrong type.
+// player saved is lost by reading it with the wrong type. A number written as a JSON string
+// ("7") reads as the number.
 class SaveStore {
 public:
     explicit SaveStore(Database& database);
@@ -52,7 +54,11 @@ public:
         if (!text)
             return defaultValue;
         try {
-            return nlohmann::json::parse(*text).get<T>();
+            nlohmann::json value = nlohmann::json::parse(*text);
+            if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
+                if (value.is_string())
+                    value = NumberInText(value.get_ref<const std::string&>());
+            return value.get<T>();
         } catch (const std::exception& e) {
             LogUndecodable(key, e.what());
             return defaultValue;
@@ -69,6 +75,8 @@ public:
 private:
     void WriteRaw(const std::string& key, const std::string& text);
     std::optional<std::string> ReadRaw(const std::string& key) const;
+    // The number a text holds, as JSON; the text itself when it holds none.
+    static nlohmann::json NumberInText(const std::string& text);
     static void LogUnencodable(const std::string& key, std::string_view reason);
     static void LogUndecodable(const std::string& key, std::string_view reason);
 

@@ -69,6 +69,10 @@ std::int64_t Statement::ColumnInt(int column) const {
     return sqlite3_column_int64(stmt_, column);
 }
 
+double Statement::ColumnDouble(int column) const {
+    return sqlite3_column_double(stmt_, column);
+}
+
 std::string Statement::ColumnText(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
     const int bytes = sqlite3_column_bytes(stmt_, column);

@@ -33,6 +33,7 @@ public:
 
     int ColumnType(int column) const;
     std::int64_t ColumnInt(int column) const;
+    double ColumnDouble(int column) const;
     std::string ColumnText(int column) const;
 
 private:

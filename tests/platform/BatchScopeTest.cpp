@@ -8,6 +8,9 @@
 
 #include "StoreLogProbe.h"
 #include "StoreTempDir.h"
+#include "platform/Database.h"
+#include "platform/PreferencesStore.h"
+#include "platform/SaveStore.h"
 #include "platform/Stores.h"
 
 namespace {
@@ -26,12 +29,33 @@ void SaveAll(Stores& stores, const std::string& value) {
         stores.Save().Save(KeyName(i), value);
 }
 
-bool AllAre(const Stores& stores, const std::string& value) {
-    auto& save = const_cast<Stores&>(stores).Save();
+bool AllAre(platform::SaveStore& save, const std::string& value) {
     for (int i = 0; i < kKeys; ++i)
         if (save.Load<std::string>(KeyName(i), "") != value)
             return false;
     return true;
+}
+
+bool AllAre(Stores& stores, const std::string& value) {
+    return AllAre(stores.Save(), value);
+}
+
+// A second connection on the game's file, outside the game: a second game would not get one
+// (the folder is locked to the first, and the second plays on a copy), but a connection of its
+// own sees exactly what the writer has committed to the file.
+struct FileReader {
+    explicit FileReader(const StoreTempDir& dir)
+        : database(platform::Database::Open(dir.Path())), save(*database), prefs(*database) {}
+    platform::SaveStore& Save() { return save; }
+    platform::PreferencesStore& Prefs() { return prefs; }
+
+    std::unique_ptr<platform::Database> database;
+    platform::SaveStore save;
+    platform::PreferencesStore prefs;
+};
+
+bool AllAre(FileReader& reader, const std::string& value) {
+    return AllAre(reader.save, value);
 }
 
 // Two connections on one file: `reader_` sees only what the writer has committed.
@@ -39,7 +63,7 @@ class BatchScopeTest : public ::testing::Test {
 protected:
     StoreTempDir dir_;
     std::unique_ptr<Stores> writer_ = Stores::Open(dir_.Path());
-    std::unique_ptr<Stores> reader_ = Stores::Open(dir_.Path());
+    FileReader reader_{dir_};
 };
 
 TEST_F(BatchScopeTest, StandaloneWritesAreEachOneTransaction) {
@@ -48,8 +72,8 @@ TEST_F(BatchScopeTest, StandaloneWritesAreEachOneTransaction) {
     writer_->Prefs().SetInt("p", 1);
     writer_->Save().DeleteKey(KeyName(0));
     EXPECT_EQ(writer_->CommitCount(), before + kKeys + 2);
-    EXPECT_FALSE(reader_->Save().KeyExists(KeyName(0)));
-    EXPECT_EQ(reader_->Save().Load<std::string>(KeyName(1), ""), "a");
+    EXPECT_FALSE(reader_.Save().KeyExists(KeyName(0)));
+    EXPECT_EQ(reader_.Save().Load<std::string>(KeyName(1), ""), "a");
 }
 
 TEST_F(BatchScopeTest, NestedScopesOfBothStoresCommitOnceAtTheOutermostEnd) {
@@ -64,13 +88,13 @@ TEST_F(BatchScopeTest, NestedScopesOfBothStoresCommitOnceAtTheOutermostEnd) {
             writer_->Prefs().SetString("Lang", "fr");
         }
         EXPECT_TRUE(AllAre(*writer_, "new"));  // a batch reads its own writes
-        EXPECT_TRUE(AllAre(*reader_, "old"));  // the inner end did not commit
-        EXPECT_FALSE(reader_->Prefs().HasKey("Lang"));
+        EXPECT_TRUE(AllAre(reader_, "old"));   // the inner end did not commit
+        EXPECT_FALSE(reader_.Prefs().HasKey("Lang"));
         EXPECT_EQ(writer_->CommitCount(), before);
     }
     EXPECT_EQ(writer_->CommitCount(), before + 1);
-    EXPECT_TRUE(AllAre(*reader_, "new"));
-    EXPECT_EQ(reader_->Prefs().GetString("Lang", ""), "fr");
+    EXPECT_TRUE(AllAre(reader_, "new"));
+    EXPECT_EQ(reader_.Prefs().GetString("Lang", ""), "fr");
 }
 
 TEST_F(BatchScopeTest, MovedScopeKeepsTheBatchOpenUntilItsNewOwnerEnds) {
@@ -84,10 +108,10 @@ TEST_F(BatchScopeTest, MovedScopeKeepsTheBatchOpenUntilItsNewOwnerEnds) {
         platform::BatchScope kept = begin();
         platform::BatchScope other = std::move(kept);
         writer_->Save().Save("moved", 2);
-        EXPECT_FALSE(reader_->Save().KeyExists("moved"));
+        EXPECT_FALSE(reader_.Save().KeyExists("moved"));
     }
     EXPECT_EQ(writer_->CommitCount(), before + 1);
-    EXPECT_EQ(reader_->Save().Load("moved", 0), 2);
+    EXPECT_EQ(reader_.Save().Load("moved", 0), 2);
 }
 
 TEST_F(BatchScopeTest, ExceptionUnwindingTheScopeRollsBack) {
@@ -102,7 +126,7 @@ TEST_F(BatchScopeTest, ExceptionUnwindingTheScopeRollsBack) {
         std::runtime_error);
     EXPECT_EQ(writer_->CommitCount(), before);
     EXPECT_TRUE(AllAre(*writer_, "old"));
-    EXPECT_TRUE(AllAre(*reader_, "old"));
+    EXPECT_TRUE(AllAre(reader_, "old"));
 }
 
 // An inner scope unwound by an exception dooms the pass even if an outer caller catches it.
@@ -118,7 +142,7 @@ TEST_F(BatchScopeTest, InnerUnwindingRollsBackTheWholeOuterBatch) {
         } catch (const std::runtime_error&) {
         }
     }
-    EXPECT_TRUE(AllAre(*reader_, "old"));
+    EXPECT_TRUE(AllAre(reader_, "old"));
 }
 
 // A batch that starts while another exception is already in flight (a save from a destructor
@@ -136,7 +160,7 @@ TEST_F(BatchScopeTest, ScopeBegunDuringUnwindingStillCommits) {
         throw std::runtime_error("leaving");
     } catch (const std::runtime_error&) {
     }
-    EXPECT_TRUE(AllAre(*reader_, "saved-on-unwind"));
+    EXPECT_TRUE(AllAre(reader_, "saved-on-unwind"));
 }
 
 // A process killed in the middle of a batch leaves the previous values, all of them.

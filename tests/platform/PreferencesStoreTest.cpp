@@ -32,17 +32,22 @@ TEST_F(PreferencesStoreTest, IntsAndStringsRoundTrip) {
     EXPECT_EQ(prefs_.GetString("missing", "dflt"), "dflt");
 }
 
-// The text "42" must stay text: read as an int it is the other kind.
+// A text that holds no whole number is the other kind for GetInt. A text that holds one ("42",
+// as another tool or an older build may have written it) reads as that number and stays text.
 TEST_F(PreferencesStoreTest, ReadingTheOtherKindGivesTheDefaultAndLogs) {
-    prefs_.SetString("Lang", "42");
+    prefs_.SetString("Lang", "fr");
+    prefs_.SetString("Level", "42");
     prefs_.SetInt("Sound", 1);
     StoreLogProbe log;
     EXPECT_EQ(prefs_.GetInt("Lang", -5), -5);
     EXPECT_TRUE(log.ErrorWith("Lang", "int"));
     EXPECT_EQ(prefs_.GetString("Sound", "none"), "none");
     EXPECT_TRUE(log.ErrorWith("Sound", "string"));
+    EXPECT_EQ(prefs_.GetInt("Level", -5), 42);
+    EXPECT_FALSE(log.ErrorWith("Level"));
     // The values themselves are untouched.
-    EXPECT_EQ(prefs_.GetString("Lang", ""), "42");
+    EXPECT_EQ(prefs_.GetString("Lang", ""), "fr");
+    EXPECT_EQ(prefs_.GetString("Level", ""), "42");
     EXPECT_EQ(prefs_.GetInt("Sound", 0), 1);
 }
 

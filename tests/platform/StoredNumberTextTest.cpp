@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "StoreFiles.h"
+#include "StoreTempDir.h"
+#include "platform/Stores.h"
+
+namespace {
+
+using platform::Stores;
+using platform::testing::RunSql;
+using platform::testing::StoreTempDir;
+
+// A number stored as text by another tool or an older build ('7') was read as absent: the
+// progress showed as reset and the next write replaced it.
+struct StoredPreference {
+    const char* name;
+    const char* sqlValue;
+    int expected;  // what GetInt(key, -1) answers
+};
+
+void PrintTo(const StoredPreference& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StoredPreferenceTest : public ::testing::TestWithParam<StoredPreference> {};
+
+TEST_P(StoredPreferenceTest, ReadsAsTheNumberItHolds) {
+    StoreTempDir dir;
+    Stores::Open(dir.Path()).reset();
+    RunSql(dir.File(), std::string("INSERT INTO preferences VALUES ('ClearedLevel', ") +
+                           GetParam().sqlValue + ");");
+    auto stores = Stores::Open(dir.Path());
+    EXPECT_EQ(stores->Prefs().GetInt("ClearedLevel", -1), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, StoredPreferenceTest,
+                         ::testing::Values(StoredPreference{"Integer", "7", 7},
+                                           StoredPreference{"Text", "'7'", 7},
+                                           StoredPreference{"NegativeText", "'-12'", -12},
+                                           StoredPreference{"PaddedText", "' 30 '", 30},
+                                           StoredPreference{"WholeDecimalText", "'8.0'", 8},
+                                           StoredPreference{"Words", "'seven'", -1},
+                                           StoredPreference{"Fraction", "'7.5'", -1},
+                                           StoredPreference{"BeyondInt", "'4294967296'", -1},
+                                           StoredPreference{"Empty", "''", -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A text read as a number keeps its row: nothing is rewritten by reading.
+TEST(StoredPreferenceTest, ReadingLeavesTheStoredText) {
+    StoreTempDir dir;
+    Stores::Open(dir.Path()).reset();
+    RunSql(dir.File(), "INSERT INTO preferences VALUES ('TotalCoin', '250');");
+    auto stores = Stores::Open(dir.Path());
+    EXPECT_EQ(stores->Prefs().GetInt("TotalCoin", 0), 250);
+    EXPECT_EQ(stores->Prefs().GetString("TotalCoin", ""), "250");
+}
+
+// The save store keeps JSON: a number written as a JSON string reads as the number too.
+TEST(StoredSaveValueTest, ANumberWrittenAsAStringReadsAsTheNumber) {
+    StoreTempDir dir;
+    Stores::Open(dir.Path()).reset();
+    RunSql(dir.File(),
+           "INSERT INTO save_store VALUES ('count', '\"7\"'), ('rate', '\"2.5\"'), ('bad', "
+           "'\"x\"');");
+    auto stores = Stores::Open(dir.Path());
+    EXPECT_EQ(stores->Save().Load("count", 0), 7);
+    EXPECT_DOUBLE_EQ(stores->Save().Load("rate", 0.0), 2.5);
+    EXPECT_EQ(stores->Save().Load("bad", -1), -1);
+    EXPECT_EQ(stores->Save().Load<std::string>("count", ""), "7");
+}
+
+}  // namespace
