@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "app/wiring/MergePowersWiring.h"
 #include "core/ModelRegistryConfig.h"
 #include "engine/Engine.h"
+#include "merge/city/ModelMergeGameCity.h"
 #include "merge/model/MergeContent.h"
 #include "merge/model/ModelMergeGame.h"
 
@@ -14,6 +16,9 @@ void MergeWiring::AddModels(qb::ModelRegistryConfig& registry) {
     qb::MergeContent content = qb::MergeContent::Load(engine::Engine::Current().Assets());
     registry.scriptables.push_back(content.objectDatas);
     registry.scriptableSavables.push_back(std::make_shared<qb::ModelMergeGame>(std::move(content)));
+    registry.scriptableSavables.push_back(std::make_shared<qb::ModelMergeGameCity>());
+    // The board, boxes and houses read the powers of the models above from here on.
+    MergePowersWiring::Install();
 }
 
 }  // namespace app
