@@ -6,7 +6,8 @@
 Layout:  merge/<Kind>/<level>.svg  levels 0 (source) to 5 (house) of the nine merge kinds,
          merge/<Kind>/box.svg      the box that pops that kind,
          merge/Box/, Worker/, Castle/, CastleAround/, CashChest/, Lock/, Ground/, Icons/
-         the other pieces (see PIECES in pieces.py).
+         the other pieces (see PIECES in pieces.py),
+         merge/Expert/<name>.svg   the experts' portraits (see EXPERTS in experts.py).
 Files under merge/ that the script no longer makes are removed.
 """
 import os
@@ -17,6 +18,7 @@ sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
 
 import families_land  # noqa: E402
+import experts  # noqa: E402
 import families_sea  # noqa: E402
 import pieces  # noqa: E402
 from ink import Pic  # noqa: E402
@@ -72,6 +74,8 @@ def pictures():
                            "Worker figure bound to a %s house" % kind)))
     for name, fn in pieces.PIECES:
         out.append((name, render(fn, (fn.__doc__ or name).strip())))
+    for name, fn in experts.EXPERTS:
+        out.append(("Expert/%s.svg" % name, render(fn, (fn.__doc__ or name).strip())))
     return out
 
 

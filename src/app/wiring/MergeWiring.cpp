@@ -6,6 +6,8 @@
 #include "core/ModelRegistryConfig.h"
 #include "engine/Engine.h"
 #include "merge/city/ModelMergeGameCity.h"
+#include "merge/experts/MergeGameExpertData.h"
+#include "merge/experts/ModelMergeGameExpert.h"
 #include "merge/model/MergeContent.h"
 #include "merge/model/ModelMergeGame.h"
 
@@ -16,6 +18,9 @@ void MergeWiring::AddModels(qb::ModelRegistryConfig& registry) {
     qb::MergeContent content = qb::MergeContent::Load(engine::Engine::Current().Assets());
     registry.scriptables.push_back(content.objectDatas);
     registry.scriptableSavables.push_back(std::make_shared<qb::ModelMergeGame>(std::move(content)));
+    registry.scriptableSavables.push_back(std::make_shared<qb::ModelMergeGameExpert>(
+        std::make_shared<qb::MergeGameExpertAsset>(
+            qb::MergeGameExpertAsset::Load(engine::Engine::Current().Assets()))));
     registry.scriptableSavables.push_back(std::make_shared<qb::ModelMergeGameCity>());
     // The board, boxes and houses read the powers of the models above from here on.
     MergePowersWiring::Install();
