@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/screens/MergeStorePopups.h"
 #include "app/wiring/MergeScreenWiring.h"
 #include "economy/WalletView.h"
 #include "economy/WalletViewDouble.h"
@@ -339,6 +340,7 @@ void AddPopUpLayer(engine::Engine& engine) {
     engine::Canvas* layer =
         engine::UiFactory::CreateCanvas(engine, "MergePopUps", MergeScreen::kPopUpSortOrder);
     layer->Object().AddComponent<qb::MergePopUpManager>();
+    MergeStorePopups(&layer->Object(), *layer->Object().GetComponent<qb::MergePopUpManager>());
 }
 
 }  // namespace
