@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/driver/CoreCommands.h"
+#include "app/driver/PerfCommand.h"
 #include "app/driver/DriverLoop.h"
 #include "app/driver/GameCommands.h"
 #include "app/driver/StdinLineReader.h"
@@ -93,6 +94,7 @@ void GameRunner::Build() {
         engine_->SetClock(std::make_unique<engine::ManualClock>(*options_.now));
     commands_ = std::make_unique<CoreCommands>(*this);
     commands_->Register(driver_);
+    PerfCommand::Register(driver_, *this);
     services_ = std::make_unique<GameServices>(*engine_, *stores_, options_, dataDir_);
     gameCommands_ = std::make_unique<GameCommands>(*stores_, *services_);
     gameCommands_->Register(driver_);

@@ -53,6 +53,8 @@ public:
     void StepFrame();
     // Draws the current frame; false when no renderer could be made.
     bool RenderFrame();
+    // The renderer, made on first need when headless; nullptr when none can be made.
+    engine::Renderer* EnsureRenderer();
     // Draws the current frame and writes it as PNG; the reason on failure.
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error);
 
@@ -68,7 +70,6 @@ public:
 private:
     void Build();
     void RegisterScenes();
-    engine::Renderer* EnsureRenderer();
     int RunFrames(int frames);
     int RunDriver();
     int RunPaced();

@@ -35,6 +35,9 @@ public:
     // The colour of the last drawn frame at a reference-canvas pixel; nullopt outside the
     // canvas, before the first frame, or for renderers that cannot read back.
     virtual std::optional<Color> ReadPixel(Vec2 /*canvasPixel*/) { return std::nullopt; }
+    // Draws filled shapes the slow, exact way (triangle fans) instead of a faster equivalent,
+    // so the two can be compared; renderers with a single way ignore it.
+    virtual void SetReferenceShapes(bool /*on*/) {}
 };
 
 }  // namespace engine

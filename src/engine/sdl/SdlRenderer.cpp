@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
+#include "engine/sdl/DiscCache.h"
 #include "engine/sdl/FontSet.h"
 #include "engine/sdl/PixelTextureCache.h"
 #include "engine/sdl/SpriteCache.h"

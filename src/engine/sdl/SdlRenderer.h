@@ -14,6 +14,7 @@ namespace engine {
 
 class FontSet;
 class PixelTextureCache;
+class DiscCache;
 class Resources;
 class ShapeMesh;
 class SpriteCache;
@@ -40,6 +41,8 @@ public:
     Vec2 WindowToCanvas(Vec2 windowPixel) const override;
     void SetClearColor(Color color) override { clearColor_ = color; }
     std::optional<Color> ReadPixel(Vec2 canvasPixel) override;
+    // Rounded rectangles and circles as triangle fans instead of from cached disc textures.
+    void SetReferenceShapes(bool on) override { referenceShapes_ = on; }
 
     // RenderContext
     void DrawSprite(const SpriteDraw& draw) override;
@@ -58,6 +61,7 @@ public:
     const SpriteCache& Sprites() const { return *sprites_; }
     const CanvasMapping& Mapping() const { return mapping_; }
     bool IsHeadless() const { return window_ == nullptr; }
+
     // The canvas area of the frame drawn so far, in output pixels (ARGB8888).
     SurfacePtr ReadFrame();
 
@@ -84,6 +88,10 @@ private:
     bool EnsureScratch();
     static SDL_Rect MeshBounds(const ShapeMesh& mesh);
     void DrawPlain(const SpriteDraw& draw, const Rect& px, SDL_Color color);
+    void FillRect(const SDL_Rect& rect, SDL_Color color);
+    bool CopyRoundedRect(const Rect& px, float radius, SDL_Color color);
+    bool CopyDisc(Vec2 center, float radius, SDL_Color color);
+    DiscCache& Discs();
     void DrawTextured(const SpriteDraw& draw, const Rect& px, SDL_Color color);
     void CopyTexture(SDL_Texture* texture, SDL_Rect src, Rect dst, float rotation, Vec2 pivot,
                      bool native);
@@ -103,6 +111,8 @@ private:
     std::unique_ptr<FontSet> fonts_;
     std::unique_ptr<TextRenderer> text_;
     std::unique_ptr<PixelTextureCache> pixels_;  // made on first use
+    std::unique_ptr<DiscCache> discs_;           // made on first use
+    bool referenceShapes_ = false;
 
     CanvasMapping mapping_;
     Color clearColor_ = Color::White();

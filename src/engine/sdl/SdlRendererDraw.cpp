@@ -135,12 +135,11 @@ void SdlRenderer::DrawPlain(const SpriteDraw& draw, const Rect& px, SDL_Color co
         Cut cut = LinearCut(draw, px, Round(px.w), Round(px.h));
         float radius = draw.cornerRadius * mapping_.scale;
         if (draw.rotation == 0.0f && radius < 0.5f) {
-            SDL_Rect r = RoundRect(cut.dst);
-            SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
-            SDL_RenderFillRect(renderer_.get(), &r);
+            FillRect(RoundRect(cut.dst), color);
             return;
         }
+        if (draw.rotation == 0.0f && CopyRoundedRect(cut.dst, radius, color))
+            return;
         mesh = ShapeMesh::RoundedRect(cut.dst, radius, color);
     }
     mesh.Rotate(pivot, draw.rotation);
@@ -327,7 +326,10 @@ void SdlRenderer::DrawCircle(Vec2 center, float radius, Color color) {
     SDL_Color c = ToSdl(color);
     if (clippedOut_ || c.a == 0)
         return;
-    DrawMesh(ShapeMesh::Circle(mapping_.ToPixels(center), radius * mapping_.scale, c), nullptr);
+    const Vec2 px = mapping_.ToPixels(center);
+    if (CopyDisc(px, radius * mapping_.scale, c))
+        return;
+    DrawMesh(ShapeMesh::Circle(px, radius * mapping_.scale, c), nullptr);
 }
 
 void SdlRenderer::DrawGeometry(TextureId texture, std::span<const GeometryVertex> vertices,
