@@ -1,5 +1,7 @@
 #include "platform/SaveStore.h"
 
+#include <cmath>
+
 #include "engine/Log.h"
 #include "platform/Database.h"
 #include "platform/SqliteError.h"
@@ -72,9 +74,27 @@ std::optional<std::string> SaveStore::RawValue(const std::string& key) const {
     return ReadRaw(key);
 }
 
-nlohmann::json SaveStore::NumberInText(const std::string& text) {
-    nlohmann::json number = nlohmann::json::parse(text, nullptr, false);
-    return number.is_number() ? number : nlohmann::json(text);
+nlohmann::json SaveStore::NumbersInText(const nlohmann::json& value, bool& changed) {
+    if (value.is_string()) {
+        const nlohmann::json number =
+            nlohmann::json::parse(value.get_ref<const std::string&>(), nullptr, false);
+        // A fraction far beyond the int range would not convert into a whole-number field.
+        constexpr double kLargest = 2147483647.0;
+        const bool usable = number.is_number_integer() ||
+                            (number.is_number_float() && std::isfinite(number.get<double>()) &&
+                             std::fabs(number.get<double>()) <= kLargest);
+        if (!usable)
+            return value;
+        changed = true;
+        return number;
+    }
+    if (value.is_array() || value.is_object()) {
+        nlohmann::json copy = value;
+        for (auto& item : copy)
+            item = NumbersInText(item, changed);
+        return copy;
+    }
+    return value;
 }
 
 void SaveStore::LogUnencodable(const std::string& key, std::string_view reason) {

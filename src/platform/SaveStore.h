@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -53,13 +52,22 @@ public:
         const std::optional<std::string> text = ReadRaw(key);
         if (!text)
             return defaultValue;
+        nlohmann::json value = nlohmann::json::parse(*text, nullptr, false);
+        if (value.is_discarded()) {
+            LogUndecodable(key, "not JSON");
+            return defaultValue;
+        }
         try {
-            nlohmann::json value = nlohmann::json::parse(*text);
-            if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
-                if (value.is_string())
-                    value = NumberInText(value.get_ref<const std::string&>());
             return value.get<T>();
         } catch (const std::exception& e) {
+            // Numbers written as text ("7", at the top or inside a record) read as the numbers.
+            try {
+                bool changed = false;
+                nlohmann::json numbers = NumbersInText(value, changed);
+                if (changed)
+                    return numbers.get<T>();
+            } catch (const std::exception&) {
+            }
             LogUndecodable(key, e.what());
             return defaultValue;
         }
@@ -75,8 +83,9 @@ public:
 private:
     void WriteRaw(const std::string& key, const std::string& text);
     std::optional<std::string> ReadRaw(const std::string& key) const;
-    // The number a text holds, as JSON; the text itself when it holds none.
-    static nlohmann::json NumberInText(const std::string& text);
+    // `value` with every text that holds a whole number, or a fraction no larger than an int,
+    // replaced by that number; `changed` tells whether any was.
+    static nlohmann::json NumbersInText(const nlohmann::json& value, bool& changed);
     static void LogUnencodable(const std::string& key, std::string_view reason);
     static void LogUndecodable(const std::string& key, std::string_view reason);
 

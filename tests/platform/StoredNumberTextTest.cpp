@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "StoreFiles.h"
+#include "StoreLogProbe.h"
 #include "StoreTempDir.h"
 #include "platform/Stores.h"
 
@@ -11,6 +15,7 @@ namespace {
 
 using platform::Stores;
 using platform::testing::RunSql;
+using platform::testing::StoreLogProbe;
 using platform::testing::StoreTempDir;
 
 // A number stored as text by another tool or an older build ('7') was read as absent: the
@@ -70,6 +75,37 @@ TEST(StoredSaveValueTest, ANumberWrittenAsAStringReadsAsTheNumber) {
     EXPECT_DOUBLE_EQ(stores->Save().Load("rate", 0.0), 2.5);
     EXPECT_EQ(stores->Save().Load("bad", -1), -1);
     EXPECT_EQ(stores->Save().Load<std::string>("count", ""), "7");
+}
+
+// The models save records (a wallet's [kind, amount] pairs, a board's rows): a number written as
+// text inside one used to make the whole record unreadable, and the model started over.
+TEST(StoredSaveValueTest, NumbersWrittenAsTextInsideARecordReadAsTheNumbers) {
+    StoreTempDir dir;
+    Stores::Open(dir.Path()).reset();
+    RunSql(dir.File(),
+           "INSERT INTO save_store VALUES "
+           "('pairs', '[[0, \"7\"], [\"2\", 40]]'), "
+           "('byName', '{\"coins\": \" 12\", \"cash\": 3}'), "
+           "('rates', '[\"0.5\", 2]'), "
+           "('names', '[\"007\", \"x\"]'), "
+           "('words', '[1, \"two\"]'), "
+           "('huge', '[\"1e300\"]');");
+    auto stores = Stores::Open(dir.Path());
+    auto& save = stores->Save();
+    using Pairs = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(save.Load("pairs", Pairs{}), (Pairs{{0, 7}, {2, 40}}));
+    using ByName = std::map<std::string, int>;
+    EXPECT_EQ(save.Load("byName", ByName{}), (ByName{{"coins", 12}, {"cash", 3}}));
+    EXPECT_EQ(save.Load("rates", std::vector<double>{}), (std::vector<double>{0.5, 2}));
+    // Texts the record wants as texts stay texts, however they look.
+    EXPECT_EQ(save.Load("names", std::vector<std::string>{}),
+              (std::vector<std::string>{"007", "x"}));
+    // What holds no number, or one no field could take, is still unreadable: the default.
+    StoreLogProbe log;
+    EXPECT_EQ(save.Load("words", std::vector<int>{9}), std::vector<int>{9});
+    EXPECT_TRUE(log.ErrorWith("words", "does not decode"));
+    EXPECT_EQ(save.Load("huge", std::vector<int>{9}), std::vector<int>{9});
+    EXPECT_TRUE(log.ErrorWith("huge", "does not decode"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/wiring/NetworkWarningWiring.h"
 #include "app/wiring/PromoClipLoader.h"
+#include "core/GameStores.h"
 #include "core/PopUpManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -12,6 +13,7 @@
 #include "platform/NetworkReachability.h"
 #include "platform/UrlOpener.h"
 #include "ui/PopUpOurGames.h"
+#include "ui/SaveWarning.h"
 
 namespace app {
 
@@ -40,6 +42,9 @@ void StageKitWiring::Build(engine::Engine& engine) {
     if (!panels)
         panels = &engine::UiFactory::CreateCanvas(engine, "OurGames", 22)->Object();
     NetworkWarningWiring::Build(screen, &Reachability());
+    // Over the banner: the player hears at once when their progress is not kept as usual.
+    if (qb::GameStores::IsSet())
+        qb::SaveWarning::Build(screen, qb::GameStores::Get().Status());
     qb::PopUpOurGames* popUp = qb::PopUpOurGames::Create(
         panels, PromoClipLoader::Load(PromoClipLoader::kOurGamesClip), &Opener());
     if (qb::PopUpManager* manager = qb::PopUpManager::Instance())
