@@ -255,6 +255,17 @@ std::string MoveAside(const fs::path& file, const UnusableFile& why) {
     return companionsMoved ? target : std::string();
 }
 
+// Whether a database's first page says the database is empty: its schema table, the b-tree on
+// that page, is a leaf without a single row.
+bool HoldsNoTables(std::string_view firstPage) {
+    constexpr std::size_t kHeader = 100;
+    constexpr unsigned char kLeafTable = 0x0d;
+    if (firstPage.size() < kHeader + 8)
+        return false;
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(firstPage[i]); };
+    return byte(kHeader) == kLeafTable && byte(kHeader + 3) == 0 && byte(kHeader + 4) == 0;
+}
+
 // Why the log beside `file` is not the file's own, when it is not: its newest first page names
 // another save (or none while the file names one). Every write of the game rewrites the first
 // page, so the game's own log always carries one.
@@ -272,6 +283,11 @@ std::optional<std::string> ForeignLog(const fs::path& file) {
         return std::string("it does not carry the save's id");
     }
     if (mine == theirs)
+        return std::nullopt;
+    // A save being made: its first commit goes to the log, and its pages reach the file (which
+    // holds an empty database until then) at the first checkpoint. A game stopped between the
+    // two leaves its own log beside a file with nothing in it the log could replace.
+    if (mainPage && HoldsNoTables(*mainPage))
         return std::nullopt;
     if (!mainPage)
         return std::string("its save is gone");

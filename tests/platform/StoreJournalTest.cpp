@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <string>
@@ -6,6 +7,7 @@
 #include "StoreFiles.h"
 #include "StoreLogProbe.h"
 #include "StoreTempDir.h"
+#include "platform/StoreSchema.h"
 #include "platform/Stores.h"
 
 namespace {
@@ -94,6 +96,32 @@ TEST(StoreJournalTest, ALogWithoutItsSaveIsSetAside) {
     EXPECT_EQ(stores->Status().condition, StoreCondition::JournalSetAside);
     EXPECT_FALSE(stores->Prefs().HasKey("ClearedLevel"));
     EXPECT_EQ(FilesStartingWith(dir.Path(), "save.db-wal.foreign-").size(), 1u);
+}
+
+// A game stopped during its very first start, after the new save's first commit and before its
+// first checkpoint, leaves a file that holds an empty database and the log that holds all of the
+// save: that is the save's own log, replayed as usual.
+TEST(StoreJournalTest, ALogBesideTheEmptyFileOfANewSaveIsItsOwn) {
+    StoreTempDir dir;
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(dir.File().c_str(), &db), SQLITE_OK);
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        platform::StoreSchema::BringUpToDate(db);
+        sqlite3_exec(db, "INSERT INTO preferences VALUES ('FirstOpenEventName', 1)", nullptr,
+                     nullptr, nullptr);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_close(db);
+    }
+    ASSERT_LE(fs::file_size(dir.File()), 4096u);  // no table has reached the file
+    ASSERT_GT(fs::file_size(dir.Path() / "save.db-wal"), 0u);
+
+    StoreLogProbe log;
+    auto stores = Stores::Open(dir.Path());
+    EXPECT_EQ(stores->Status().condition, StoreCondition::Saving);
+    EXPECT_EQ(stores->Prefs().GetInt("FirstOpenEventName", 0), 1);
+    EXPECT_TRUE(FilesStartingWith(dir.Path(), "save.db-wal.foreign-").empty());
+    EXPECT_EQ(log.ErrorCount(), 0u);
 }
 
 // A log that is not a log (garbage, cut short) is what SQLite ignores too: nothing to set aside.
