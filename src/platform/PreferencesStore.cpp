@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -54,9 +53,10 @@ std::optional<int> IntFromText(const std::string& stored) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), whole);
     if (error == std::errc() && end == text.data() + text.size())
         return FitsInt(whole) ? std::optional<int>(static_cast<int>(whole)) : std::nullopt;
-    char* last = nullptr;
-    const double value = std::strtod(text.c_str(), &last);
-    if (last != text.c_str() + text.size())
+    // Decimal only, whatever the process locale: no hexadecimal, no decimal comma.
+    double value = 0;
+    const auto [last, failed] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (failed != std::errc() || last != text.data() + text.size())
         return std::nullopt;
     return WholeInt(value);
 }

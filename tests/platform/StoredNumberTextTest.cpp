@@ -50,7 +50,13 @@ INSTANTIATE_TEST_SUITE_P(Values, StoredPreferenceTest,
                                            StoredPreference{"Words", "'seven'", -1},
                                            StoredPreference{"Fraction", "'7.5'", -1},
                                            StoredPreference{"BeyondInt", "'4294967296'", -1},
-                                           StoredPreference{"Empty", "''", -1}),
+                                           StoredPreference{"Empty", "''", -1},
+                                           StoredPreference{"Exponent", "'1e3'", 1000},
+                                           StoredPreference{"Hexadecimal", "'0x10'", -1},
+                                           StoredPreference{"DecimalComma", "'7,0'", -1},
+                                           StoredPreference{"Infinity", "'inf'", -1},
+                                           StoredPreference{"IntLimit", "'2147483647'", 2147483647},
+                                           StoredPreference{"PastIntLimit", "'2147483648'", -1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A text read as a number keeps its row: nothing is rewritten by reading.
