@@ -158,14 +158,14 @@ void AutoplayDemo::Screenshot(const std::filesystem::path& dir, const std::strin
     record["screenshots"].push_back(shot.filename().string());
 }
 
-json AutoplayDemo::PlayMerge(const std::filesystem::path& dir, bool& tenTimesUsed) {
+json AutoplayDemo::PlayMerge(const std::filesystem::path& dir, bool& tenTimesUsed, json& levels) {
     constexpr const char* kModeButton = "StageManager/mergeBtnSlot/MergeButton/button";
-    json record = {{"levels", json::array()}, {"screenshots", json::array()}};
+    json record = {{"screenshots", json::array()}};
     // The mode's button comes once enough drawing levels are cleared.
     for (int level = kLevels + 1; !ActivePath(kModeButton) && level <= kMaxLevelsToMerge; ++level) {
         json played = PlayLevel(level, dir, tenTimesUsed);
         const bool solved = played.value("solved", false);
-        record["levels"].push_back(std::move(played));
+        levels.push_back(std::move(played));
         if (!solved) {
             record["error"] = "a drawing level on the way to the merge mode was not solved";
             return record;
@@ -205,11 +205,14 @@ json AutoplayDemo::PlayMerge(const std::filesystem::path& dir, bool& tenTimesUse
     }
     const json board = player.Board();
     record["moves"] = player.Moves();
+    record["stage"] = board.value("stage", 0);
     record["level"] = board.value("level", 0);
+    record["currentLevel"] = board.value("current_level", 0);
     int locksOpen = 0;
     for (const json& lock : board.value("locks", json::array()))
         locksOpen += lock.value("locked", true) ? 0 : 1;
     record["locksOpen"] = locksOpen;
+    record["wallets"] = Send({{"cmd", "wallet"}}).value("balances", json::object());
     if (!opened)
         record["error"] = "lock space " + std::to_string(kMergeLock + 1) + " did not open";
     return record;
@@ -230,17 +233,26 @@ int AutoplayDemo::Run(const std::filesystem::path& dir) {
         ok = record.value("solved", false);
         summary["levels"].push_back(std::move(record));
     }
-    // The drawing part's figures, as they stand after its levels.
+    if (ok) {
+        summary["merge"] = PlayMerge(dir, tenTimesUsed, summary["levels"]);
+        ok = !summary["merge"].contains("error");
+    }
+    // The figures as the demo leaves them: every drawing level it played (also those on the way
+    // to the merge mode), and every picture it wrote.
     summary["coins"] = Text("totalCoinText");
     summary["day"] = Text("dayText");
     summary["clearedLevel"] = runner_.GetDriver()
                                   .Handle({{"cmd", "prefs"}, {"key", "ClearedLevel"}})
                                   .value("value", json());
     summary["tenTimesUsed"] = tenTimesUsed;
-    if (ok) {
-        summary["merge"] = PlayMerge(dir, tenTimesUsed);
-        ok = !summary["merge"].contains("error");
-    }
+    json screenshots = json::array();
+    for (const json& level : summary["levels"])
+        if (level.contains("screenshot"))
+            screenshots.push_back(level["screenshot"]);
+    if (summary.contains("merge"))
+        for (const json& shot : summary["merge"].value("screenshots", json::array()))
+            screenshots.push_back(shot);
+    summary["screenshots"] = screenshots;
     summary["steps"] = steps_;
     json events = json::array();
     for (const json& e :

@@ -12,9 +12,12 @@ class GameRunner;
 // The autoplay demo (`--demo DIR`): plays drawing levels 1 to 6 the way a player would, through
 // the driver's commands (start, consent, hint, the answer line read from the scene, one stroke
 // through the event system, next; the ten-times bonus once it is offered), writes one
-// screenshot per level and DIR/summary.json (coins, levels, events). Then it plays on until the
-// merge mode's button shows, enters the mode, finishes its tutorial and plays until the third
-// lock space opens, with screenshots of the merge screen on the way (summary "merge").
+// screenshot per level and DIR/summary.json. Then it plays on until the merge mode's button
+// shows, enters the mode, finishes its tutorial and plays until the third lock space opens, with
+// screenshots of the merge screen on the way. The summary tells how the demo left the game:
+// every drawing level played and the cleared level, the coins, every picture written
+// ("screenshots"), the merge part ("merge": its pictures, stage, level, locks open, wallets),
+// the steps and the analytics events.
 // Headless.
 class AutoplayDemo {
 public:
@@ -39,8 +42,10 @@ private:
     bool EnterStage();
     nlohmann::json PlayLevel(int level, const std::filesystem::path& dir, bool& tenTimesUsed);
     nlohmann::json ActiveAnswerLine();
-    // The merge part; its summary.
-    nlohmann::json PlayMerge(const std::filesystem::path& dir, bool& tenTimesUsed);
+    // The merge part; its summary. The drawing levels played on the way to the mode's button
+    // are added to `levels`.
+    nlohmann::json PlayMerge(const std::filesystem::path& dir, bool& tenTimesUsed,
+                             nlohmann::json& levels);
     bool ActivePath(const std::string& path);
     void Screenshot(const std::filesystem::path& dir, const std::string& name,
                     nlohmann::json& record);
