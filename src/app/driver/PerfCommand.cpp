@@ -53,6 +53,8 @@ json PerfCommand::Run(GameRunner& runner, const json& command) {
     return {{"frames", frames},
             {"update_ms", SummaryJson(report.Update())},
             {"render_ms", SummaryJson(report.Render())},
+            {"draw_calls", renderer->DrawCallsLastFrame()},
+            {"drawn_pixels", renderer->DrawnAreaLastFrame()},
             {"time", time.time},
             {"frame", time.frame}};
 }

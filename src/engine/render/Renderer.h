@@ -38,6 +38,10 @@ public:
     // Draws filled shapes the slow, exact way (triangle fans) instead of a faster equivalent,
     // so the two can be compared; renderers with a single way ignore it.
     virtual void SetReferenceShapes(bool /*on*/) {}
+    // Sprites, texts and shapes asked for in the last frame drawn (0 when not counted).
+    virtual int DrawCallsLastFrame() const { return 0; }
+    // Output pixels the last frame's sprites, texts and circles covered (overlaps count twice).
+    virtual double DrawnAreaLastFrame() const { return 0; }
 };
 
 }  // namespace engine

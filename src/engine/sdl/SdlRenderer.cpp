@@ -127,6 +127,8 @@ Vec2 SdlRenderer::WindowToCanvas(Vec2 windowPixel) const {
 
 void SdlRenderer::BeginFrame() {
     mapping_ = CurrentMapping();
+    drawCalls_ = 0;
+    drawnArea_ = 0;
     SDL_Renderer* r = renderer_.get();
     if (!IsHeadless()) {
         auto [w, h] = OutputSize();
@@ -182,6 +184,8 @@ void SdlRenderer::WalkCanvases(Engine& engine) {
 }
 
 void SdlRenderer::EndFrame() {
+    drawCallsLastFrame_ = drawCalls_;
+    drawnAreaLastFrame_ = drawnArea_;
     if (clips_.size() != 1 || alphas_.size() != 1)
         ReportOnce("unbalanced", "renderer: a component left clip or alpha pushes unpopped");
     clips_.resize(1);

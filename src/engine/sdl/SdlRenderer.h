@@ -43,6 +43,8 @@ public:
     std::optional<Color> ReadPixel(Vec2 canvasPixel) override;
     // Rounded rectangles and circles as triangle fans instead of from cached disc textures.
     void SetReferenceShapes(bool on) override { referenceShapes_ = on; }
+    int DrawCallsLastFrame() const override { return drawCallsLastFrame_; }
+    double DrawnAreaLastFrame() const override { return drawnAreaLastFrame_; }
 
     // RenderContext
     void DrawSprite(const SpriteDraw& draw) override;
@@ -89,6 +91,8 @@ private:
     static SDL_Rect MeshBounds(const ShapeMesh& mesh);
     void DrawPlain(const SpriteDraw& draw, const Rect& px, SDL_Color color);
     void FillRect(const SDL_Rect& rect, SDL_Color color);
+    // Adds the part of `px` inside the clip to this frame's drawn area.
+    void CountArea(const Rect& px);
     bool CopyRoundedRect(const Rect& px, float radius, SDL_Color color);
     bool CopyDisc(Vec2 center, float radius, SDL_Color color);
     DiscCache& Discs();
@@ -113,6 +117,10 @@ private:
     std::unique_ptr<PixelTextureCache> pixels_;  // made on first use
     std::unique_ptr<DiscCache> discs_;           // made on first use
     bool referenceShapes_ = false;
+    int drawCalls_ = 0;  // this frame's, counted as they come
+    int drawCallsLastFrame_ = 0;
+    double drawnArea_ = 0;  // output pixels covered by this frame's sprites, texts and discs
+    double drawnAreaLastFrame_ = 0;
 
     CanvasMapping mapping_;
     Color clearColor_ = Color::White();

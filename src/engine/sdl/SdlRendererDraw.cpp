@@ -106,6 +106,7 @@ void SdlRenderer::DrawMesh(const ShapeMesh& mesh, SDL_Texture* texture) {
 }
 
 void SdlRenderer::DrawSprite(const SpriteDraw& draw) {
+    ++drawCalls_;
     if (clippedOut_)
         return;
     SDL_Color color = ToSdl(draw.tint);
@@ -114,6 +115,7 @@ void SdlRenderer::DrawSprite(const SpriteDraw& draw) {
         return;
     if (draw.fill != FillMethod::None && draw.fillAmount <= 0.0f)
         return;
+    CountArea(px);
     if (draw.pixels) {
         DrawPixels(draw, px, color);
     } else if (draw.sprite.empty()) {
@@ -198,6 +200,7 @@ void SdlRenderer::CopyTexture(SDL_Texture* texture, SDL_Rect src, Rect dst, floa
 }
 
 void SdlRenderer::DrawText(const TextDraw& draw) {
+    ++drawCalls_;
     if (clippedOut_ || draw.text.empty())
         return;
     SDL_Color color = ToSdl(draw.color);
@@ -227,6 +230,7 @@ void SdlRenderer::DrawText(const TextDraw& draw) {
                                                   : box.y + box.h - h;
     x = std::round(x);
     y = std::round(y);
+    CountArea({x, y, w, h});
     Vec2 pivot = box.Center();  // text turns about the middle of its rect
     if (tex->outline && outline.a > 0) {
         float o = static_cast<float>(tex->outlinePx);
@@ -252,6 +256,7 @@ Vec2 SdlRenderer::MeasureText(std::string_view text, float fontSize, bool bold, 
 }
 
 void SdlRenderer::DrawPolyline(std::span<const Vec2> points, float width, Color color) {
+    ++drawCalls_;
     SDL_Color c = ToSdl(color);
     if (clippedOut_ || points.empty() || c.a == 0)
         return;
@@ -323,10 +328,13 @@ SDL_Rect SdlRenderer::MeshBounds(const ShapeMesh& mesh) {
 }
 
 void SdlRenderer::DrawCircle(Vec2 center, float radius, Color color) {
+    ++drawCalls_;
     SDL_Color c = ToSdl(color);
     if (clippedOut_ || c.a == 0)
         return;
     const Vec2 px = mapping_.ToPixels(center);
+    const float r = radius * mapping_.scale;
+    CountArea({px.x - r, px.y - r, 2 * r, 2 * r});
     if (CopyDisc(px, radius * mapping_.scale, c))
         return;
     DrawMesh(ShapeMesh::Circle(px, radius * mapping_.scale, c), nullptr);
@@ -334,6 +342,7 @@ void SdlRenderer::DrawCircle(Vec2 center, float radius, Color color) {
 
 void SdlRenderer::DrawGeometry(TextureId texture, std::span<const GeometryVertex> vertices,
                                std::span<const int> indices) {
+    ++drawCalls_;
     if (clippedOut_ || vertices.empty())
         return;
     SDL_Texture* tex = captures_.Find(texture);

@@ -16,6 +16,16 @@ int Round(float v) {
 }
 }  // namespace
 
+void SdlRenderer::CountArea(const Rect& px) {
+    const SDL_Rect clip = clips_.back();
+    const float w = std::min(px.x + px.w, static_cast<float>(clip.x + clip.w)) -
+                    std::max(px.x, static_cast<float>(clip.x));
+    const float h = std::min(px.y + px.h, static_cast<float>(clip.y + clip.h)) -
+                    std::max(px.y, static_cast<float>(clip.y));
+    if (w > 0 && h > 0)
+        drawnArea_ += static_cast<double>(w) * h;
+}
+
 DiscCache& SdlRenderer::Discs() {
     if (!discs_)
         discs_ = std::make_unique<DiscCache>(renderer_.get());
