@@ -8,6 +8,7 @@
 #include "app/driver/IconEffectCommand.h"
 #include "app/driver/KitCommands.h"
 #include "app/driver/MergeCommands.h"
+#include "app/driver/MergeWorldCommands.h"
 #include "app/driver/SoundCommands.h"
 #include "app/run/IsoTime.h"
 #include "app/wiring/GameServices.h"
@@ -210,6 +211,7 @@ void GameCommands::Register(Driver& driver) {
     KitCommands::Register(driver);
     EconomyCommands::Register(driver);
     MergeCommands::Register(driver);
+    MergeWorldCommands::Register(driver);
     driver.RegisterCommand("ads",
                            [this](const json& c) { return SteerAds(services_.Platform(), c); });
     driver.RegisterCommand("notifications", [](const json&) {

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "app/screens/MergeJournalPopups.h"
 #include "app/screens/MergeStorePopups.h"
+#include "app/screens/MergeWorldPopups.h"
 #include "app/wiring/MergeScreenWiring.h"
 #include "economy/WalletView.h"
 #include "economy/WalletViewDouble.h"
@@ -341,6 +343,8 @@ void AddPopUpLayer(engine::Engine& engine) {
         engine::UiFactory::CreateCanvas(engine, "MergePopUps", MergeScreen::kPopUpSortOrder);
     layer->Object().AddComponent<qb::MergePopUpManager>();
     MergeStorePopups(&layer->Object(), *layer->Object().GetComponent<qb::MergePopUpManager>());
+    MergeWorldPopups(&layer->Object(), *layer->Object().GetComponent<qb::MergePopUpManager>());
+    MergeJournalPopups(&layer->Object(), *layer->Object().GetComponent<qb::MergePopUpManager>());
 }
 
 }  // namespace

@@ -28,6 +28,13 @@ struct MergeBoardHooks {
                        engine::GameObject& parent)>
         placeOtherObject;
 
+    // Places the panel a ground tile's decoration names (`templateName`, the tile's Obj: the
+    // water tile's land purchase) for `cell` under `parent` (the cell's layer for placed
+    // components, cleared on every redraw). Empty: the tile shows its picture only.
+    std::function<void(const std::string& templateName, MergeGameStageGrid& cell,
+                       engine::GameObject& parent)>
+        placeMapObject;
+
     // An experience token flying from `cell` to the level gauge, which adds `exp` to the model
     // (ModelMergeGame::AddExp) when it lands. The board has already called AddInExp. Empty: the
     // experience is added at once.

@@ -218,6 +218,9 @@ void MergeGameStageGrid::ClearOther() {
 
 void MergeGameStageGrid::UpdateView() {
     ClearOther();
+    if (_map && !Data() && !_map->MergeMapObj.Obj.empty() && _mergeGameStageManager &&
+        _mergeGameStageManager->hooks.placeMapObject)
+        _mergeGameStageManager->hooks.placeMapObject(_map->MergeMapObj.Obj, *this, *_otherParent);
     engine::GameObject& bubble = _animator->Object();
     MergeGameStageObjectData* data = Record();
     LightImage->Object().SetActive(false);

@@ -1,0 +1,96 @@
+#include "merge/journal/PopUpMargeGameNewDiscovery.h"
+
+#include "core/Models.h"
+#include "core/PopUpManager.h"
+#include "economy/CurrencyKind.h"
+#include "economy/ModelWallet.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "merge/journal/MergeJournalRules.h"
+#include "merge/journal/PopUpMargeGameJournal.h"
+#include "merge/model/ModelMergeGame.h"
+#include "ui/SoundManager.h"
+
+namespace qb {
+
+void PopUpMargeGameNewDiscovery::OnFirstActive() {
+    if (_openJournalButton)
+        _openJournalButton->onClick.AddListener(
+            engine::WhileAlive(this, [](PopUpMargeGameNewDiscovery& p) { p.OpenJournal(); }));
+}
+
+int PopUpMargeGameNewDiscovery::ExpertId() const {
+    const ModelMergeObjectDatas* datas = _modelObjectDatas;
+    if (!datas)
+        datas = &Models::GetModel<ModelMergeGame>().GetObjectDatas();
+    const ModelObjectData* setting = datas->GetSetting(kind);
+    return setting ? setting->Expert : -1;
+}
+
+bool PopUpMargeGameNewDiscovery::SetData(const MergeGameStageObjectData& discovered) {
+    data = discovered;
+    kind = discovered.Kind;
+    cash_ = 0;
+    const ModelMergeObjectDatas* datas = _modelObjectDatas;
+    if (!datas)
+        datas = &Models::GetModel<ModelMergeGame>().GetObjectDatas();
+    const ModelObjectData* setting = datas->GetSetting(kind);
+    if (!setting) {
+        engine::Log::Error("PopUpMargeGameNewDiscovery: no object data for kind \"" + kind +
+                           "\"; the discovery shows nothing");
+        if (_image) {
+            _image->sprite.clear();
+            _image->Object().SetActive(false);
+        }
+        data.reset();
+        Close();
+        return false;
+    }
+    if (discovered.Lv == MergeGameStageObjectData::HouseLv && setting->Expert >= 0 && addExpert)
+        addExpert(setting->Expert, kExpertSource);
+    if (_image) {
+        _image->Object().SetActive(true);
+        _image->sprite = setting->SpriteOf(discovered.Lv);
+    }
+    cash_ = MergeJournalRules::DiscoveryCash(discovered.Lv);
+    if (_getCashText)
+        _getCashText->text = "+" + std::to_string(cash_);
+    ModelWallet& wallet = _modelWallet ? *_modelWallet : Models::GetModel<ModelWallet>();
+    wallet.Add(CurrencyKind::MergeCash, cash_);
+    if (auto* sound = SoundManager::Instance())
+        sound->Play("coin");
+    return true;
+}
+
+void PopUpMargeGameNewDiscovery::Close() {
+    PopUpBase::Close();
+    if (!data || data->Lv != MergeGameStageObjectData::HouseLv)
+        return;
+    const int id = ExpertId();
+    data.reset();
+    // Shown also when the expert was owned already.
+    if (id >= 0 && showExpert)
+        showExpert(id);
+}
+
+void PopUpMargeGameNewDiscovery::OpenJournal() {
+    const std::string family = kind;
+    Close();
+    PopUpManager* popUps = PopUpManager::Instance();
+    auto* journal =
+        popUps ? popUps->Get<PopUpMargeGameJournal>(PopUpMargeGameJournal::kKey) : nullptr;
+    if (!journal) {
+        engine::Log::Error("PopUpMargeGameNewDiscovery: no journal is registered");
+        return;
+    }
+    journal->fourceKind = family;
+    journal->Open();
+    journal->Init();
+    journal->SetScroll(family);
+}
+
+}  // namespace qb

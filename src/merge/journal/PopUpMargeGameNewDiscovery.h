@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/PopUpBase.h"
+#include "merge/model/MergeGameStageObjectData.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace qb {
+
+class ModelMergeObjectDatas;
+class ModelWallet;
+class WalletView;
+
+// A first sighting ("MARGE_GAME_NEW_DISCOVERY"): the object's picture and the merge cash it
+// pays (5, or 10 from level 4); the first house of a family also brings the family's expert,
+// shown when the popup closes. Its journal button opens the journal on the family.
+class PopUpMargeGameNewDiscovery : public PopUpBase {
+public:
+    static constexpr const char* kKey = "MARGE_GAME_NEW_DISCOVERY";
+    // The source the expert is granted from.
+    static constexpr const char* kExpertSource = "lv_max";
+
+    const ModelMergeObjectDatas* _modelObjectDatas = nullptr;
+    engine::Image* _image = nullptr;
+    engine::Button* _openJournalButton = nullptr;
+    engine::Text* _getCashText = nullptr;
+    WalletView* _cashView = nullptr;
+    ModelWallet* _modelWallet = nullptr;
+    std::string kind;
+    std::optional<MergeGameStageObjectData> data;
+    // The experts' side, wired by the screen: grant expert `id` from `source`, and show it.
+    // Empty: no expert is granted or shown.
+    std::function<void(int id, const std::string& source)> addExpert;
+    std::function<void(int id)> showExpert;
+
+    std::string Key() const override { return kKey; }
+
+    // Shows the discovery of `data` and pays for it; false (the popup closes) when the kind has
+    // no object data.
+    bool SetData(const MergeGameStageObjectData& discovered);
+    void Close() override;
+    // The cash the last discovery paid.
+    int LastCash() const { return cash_; }
+
+protected:
+    void OnFirstActive() override;
+
+private:
+    void OpenJournal();
+    int ExpertId() const;
+
+    int cash_ = 0;
+};
+
+}  // namespace qb
