@@ -14,7 +14,7 @@ class PixelImage;
 // byte-bounded LRU rather than uploaded every frame.
 class PixelTextureCache {
 public:
-    explicit PixelTextureCache(SDL_Renderer* renderer, std::size_t budgetBytes = 64u << 20)
+    explicit PixelTextureCache(SDL_Renderer* renderer, std::size_t budgetBytes = 16u << 20)
         : renderer_(renderer), textures_(budgetBytes) {}
 
     // The picture's texture; nullptr for an invalid picture or when SDL cannot make one.

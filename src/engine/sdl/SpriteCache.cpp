@@ -11,7 +11,9 @@
 
 namespace engine {
 namespace {
-constexpr std::size_t kSourceBudget = 160u << 20;  // bytes of decoded PNGs and SVG text
+// Bytes of decoded PNGs and SVG text: a source is only read again when a sprite is shown at a
+// new size, which is rare once a screen is up.
+constexpr std::size_t kSourceBudget = 24u << 20;
 
 bool IsSvg(const std::filesystem::path& file) {
     std::string ext = file.extension().string();

@@ -27,7 +27,10 @@ public:
         int height = 0;
     };
 
-    explicit SpriteCache(SDL_Renderer* renderer, std::size_t textureBudgetBytes = 256u << 20);
+    // 24 MiB holds every sprite of a screen and of the one it came from at 1080 x 1920 (a
+    // full-screen picture is 8 MiB), so moving between two screens rasterises nothing again,
+    // while the textures of screens left long ago go.
+    explicit SpriteCache(SDL_Renderer* renderer, std::size_t textureBudgetBytes = 24u << 20);
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;

@@ -9,10 +9,11 @@
 
 namespace engine {
 namespace {
-constexpr std::size_t kLayoutBudget = 1024;        // entries
-constexpr std::size_t kFitBudget = 512;            // entries
-constexpr std::size_t kTextureBudget = 64u << 20;  // bytes of texture
-constexpr Uint32 kTransparentWhite = 0x00FFFFFF;   // ARGB8888
+constexpr std::size_t kLayoutBudget = 1024;  // entries
+constexpr std::size_t kFitBudget = 512;      // entries
+// Bytes of texture: the labels of a few screens (a screen's texts take well under 2 MiB).
+constexpr std::size_t kTextureBudget = 16u << 20;
+constexpr Uint32 kTransparentWhite = 0x00FFFFFF;  // ARGB8888
 
 SurfacePtr NewLayer(int w, int h) {
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32,
