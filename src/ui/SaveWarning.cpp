@@ -18,7 +18,7 @@ using engine::Vec2;
 
 constexpr Vec2 kCardSize{960, 360};
 // Below the top bar of the stage screen, above the picture's caption.
-constexpr float kTopY = 250;
+constexpr float kTopY = 266;
 
 // Whether the player has dismissed the notice in this run.
 struct SaveWarningRun {
