@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Kills the real game with SIGKILL at random points while it plays, and checks what it kept.
 
-    tools/crashtest.py [--game PATH] [--kills N] [--seed S] [--jobs J] [--keep]
+    tools/crashtest.py [--game PATH] [--kills N] [--seed S] [--jobs J] [--max-delay SECONDS] [--keep]
     tools/crashtest.py --self-test
 
 Each job starts the game binary (default: the newest build/*/quillbrook) as `--headless --driver`
@@ -183,7 +183,7 @@ def play(session, confirmed, record):
         level += 1
 
 
-def run_job(binary, kills, seed, folder, out, lock, failures, counter):
+def run_job(binary, kills, seed, folder, out, lock, failures, counter, max_delay):
     rng = random.Random(seed)
     confirmed = {key: 0 for key in WATCHED}
     data = os.path.join(folder, "data")
@@ -192,7 +192,7 @@ def run_job(binary, kills, seed, folder, out, lock, failures, counter):
         if failures:
             return
         # A third of the kills during start-up and the first frames, the rest anywhere in play.
-        delay = rng.uniform(0.0, 0.4) if rng.random() < 0.33 else rng.uniform(0.4, 6.0)
+        delay = rng.uniform(0.0, 0.4) if rng.random() < 0.33 else rng.uniform(0.4, max(0.4, max_delay))
         session = Session(binary, folder, rng.randrange(1 << 30), index)
         timer = session.kill_after(delay)
         record = {}
@@ -241,10 +241,10 @@ def run_job(binary, kills, seed, folder, out, lock, failures, counter):
             failures.append("%s: the last launch does not save as usual: %s" % (folder, log))
 
 
-def guarded_job(binary, kills, seed, folder, out, lock, failures, counter):
+def guarded_job(binary, kills, seed, folder, out, lock, failures, counter, max_delay):
     """run_job, with anything it did not expect (a game that cannot start, say) as a failure."""
     try:
-        run_job(binary, kills, seed, folder, out, lock, failures, counter)
+        run_job(binary, kills, seed, folder, out, lock, failures, counter, max_delay)
     except Exception as e:  # noqa: BLE001 (every cause fails the run, with its name)
         with lock:
             failures.append("%s: %s: %s" % (folder, type(e).__name__, e))
@@ -303,6 +303,8 @@ def main(argv):
     ap.add_argument("--kills", type=int, default=100, help="kills in all, shared by the jobs")
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--jobs", type=int, default=1, help="games killed side by side, each in its own folder")
+    ap.add_argument("--max-delay", type=float, default=6.0,
+                    help="latest kill, in seconds after a launch (a third of the kills come in the first 0.4 s)")
     ap.add_argument("--keep", action="store_true")
     ap.add_argument("--self-test", action="store_true")
     args = ap.parse_args(argv)
@@ -325,7 +327,7 @@ def main(argv):
         os.makedirs(folder)
         share = args.kills // jobs + (1 if j < args.kills % jobs else 0)
         t = threading.Thread(target=guarded_job, args=(binary, share, args.seed * 1000 + j, folder, sys.stdout, lock,
-                                                       failures, counter))
+                                                       failures, counter, args.max_delay))
         t.start()
         threads.append(t)
     for t in threads:
