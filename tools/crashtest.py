@@ -16,8 +16,9 @@ during a save pass). After each kill it checks, on a copy of the files the kill 
   - nothing was set aside (no save.db.corrupt-*, no save.db-wal.foreign-*): a kill never makes
     the game's own save look damaged or foreign;
 
-then relaunches the game on the same folder, which must come up saving (not read-only, not in
-memory) and show the same values through `prefs`. A game that ends any other way than by the kill
+then relaunches the game on the same folder, which must come up saving (no save notice on the
+stage screen: not read-only, not in memory, nothing set aside) and show at least those values
+through `prefs`. A game that ends any other way than by the kill
 (a crash, an exit) fails the run. Prints one line per kill and a summary; exits non-zero on the
 first failed check. --keep leaves the temporary folders in place (with the game's logs).
 
@@ -167,6 +168,9 @@ class Session:
 def play(session, confirmed, record):
     """Plays until killed: after each level a save pass, whose values become the floor."""
     playlevels.enter(session)
+    if session.active("SaveWarning"):
+        raise AssertionError("after relaunch the game does not save as usual: %s"
+                             % session.send("text", name="saveWarningText").get("text"))
     shown = session.prefs()
     record["relaunch"] = shown
     for key, floor in confirmed.items():
