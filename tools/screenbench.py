@@ -151,12 +151,13 @@ def main(argv):
             rows.append((name, calls, perf["update_ms"], perf["render_ms"], ref))
     finally:
         game.close()
-    print("%-11s %7s %9s %10s %9s %9s %7s %7s" % ("screen", "objects", "update", "render", "p99",
-                                                 "bare", "ratio", "p99 r."))
+    print("%-11s %7s %10s %10s %10s %10s %10s %7s %7s" % (
+        "screen", "objects", "update", "upd. max", "render", "rend. max", "bare", "ratio", "worst"))
     for name, calls, update, render, ref in rows:
-        print("%-11s %7d %7.2f ms %7.2f ms %6.2f ms %6.2f ms %7.2f %7.2f" % (
-            name, calls, update["median"], render["median"], render["p99"], ref["median"],
-            render["median"] / ref["median"], (render["p99"] + update["p99"]) / ref["median"]))
+        print("%-11s %7d %7.2f ms %7.2f ms %7.2f ms %7.2f ms %7.2f ms %7.2f %7.2f" % (
+            name, calls, update["median"], update["max"], render["median"], render["max"],
+            ref["median"], render["median"] / ref["median"],
+            (render["max"] + update["max"]) / ref["median"]))
     shutil.rmtree(folder, ignore_errors=True)
     return 0
 

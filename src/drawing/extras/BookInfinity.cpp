@@ -181,8 +181,13 @@ engine::TextureId BookInfinity::CaptureScreenNow() {
         engine::Log::Info("BookInfinity: no renderer; the page turns without a picture");
         return 0;
     }
-    engine.RunLayout();
-    renderer->RenderFrame(engine);
+    // The frame the player saw last is the page's picture. Only a run that does not draw
+    // every frame (the headless driver) has none on hand and draws it now.
+    const auto& time = engine.Time();
+    if (!(time.frame > 0 && renderer->HoldsFrame(time.frame - 1))) {
+        engine.RunLayout();
+        renderer->RenderFrame(engine);
+    }
     const engine::TextureId texture = renderer->CaptureScreen();
     if (!texture)
         engine::Log::Error("BookInfinity: the screen capture failed; the page turns blank");

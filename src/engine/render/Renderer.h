@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -40,6 +42,9 @@ public:
     virtual void SetReferenceShapes(bool /*on*/) {}
     // Sprites, texts and shapes asked for in the last frame drawn (0 when not counted).
     virtual int DrawCallsLastFrame() const { return 0; }
+    // Whether the pixels on hand are the frame drawn after engine frame `frame` (so a capture
+    // now shows what the player saw last, without drawing again).
+    virtual bool HoldsFrame(std::uint64_t /*frame*/) const { return false; }
     // Output pixels the last frame's sprites, texts and circles covered (overlaps count twice).
     virtual double DrawnAreaLastFrame() const { return 0; }
 };

@@ -160,6 +160,7 @@ void SdlRenderer::RenderFrame(Engine& engine) {
     EndFrame();
     engine_ = nullptr;
     drawn_ = true;
+    drawnFrame_ = engine.Time().frame;
 }
 
 void SdlRenderer::WalkCanvases(Engine& engine) {

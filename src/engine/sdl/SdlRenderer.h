@@ -44,6 +44,7 @@ public:
     // Rounded rectangles and circles as triangle fans instead of from cached disc textures.
     void SetReferenceShapes(bool on) override { referenceShapes_ = on; }
     int DrawCallsLastFrame() const override { return drawCallsLastFrame_; }
+    bool HoldsFrame(std::uint64_t frame) const override { return drawn_ && drawnFrame_ == frame; }
     double DrawnAreaLastFrame() const override { return drawnAreaLastFrame_; }
 
     // RenderContext
@@ -129,6 +130,7 @@ private:
     bool clippedOut_ = false;
     Engine* engine_ = nullptr;  // the engine being drawn, during RenderFrame
     bool drawn_ = false;
+    std::uint64_t drawnFrame_ = 0;  // the engine frame the pixels on hand show
     std::unordered_set<std::string> reported_;
 };
 
