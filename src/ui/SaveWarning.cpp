@@ -17,8 +17,11 @@ using engine::Color;
 using engine::Vec2;
 
 constexpr Vec2 kCardSize{960, 360};
-// Below the top bar of the stage screen, above the picture's caption.
+// Below the present bar of the stage screen, over the top of the picture.
 constexpr float kTopY = 266;
+// The reason: right of the disc, above the pill, up to three lines.
+constexpr Vec2 kTextTopLeft{178, 40};
+constexpr Vec2 kTextSize{740, 190};
 
 // Whether the player has dismissed the notice in this run.
 struct SaveWarningRun {
@@ -74,7 +77,7 @@ SaveWarning* SaveWarning::Build(engine::GameObject* screen, const platform::Stor
     words->wrap = true;
     words->minSize = 28;
     words->alignH = engine::TextAlignH::Left;
-    words->Object().Transform().Place({0.0f, 0.0f}, {178 + 370, 40 + 95}, {740, 190});
+    words->Object().Transform().Place({0.0f, 0.0f}, kTextTopLeft + kTextSize * 0.5f, kTextSize);
 
     engine::Button* ok = card::Pill(panel, "saveWarningOk", {0.5f, 1.0f}, {0, -78}, {300, 100},
                                     card::kGreen, card::kGreenLip);
