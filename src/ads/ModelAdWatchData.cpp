@@ -1,5 +1,7 @@
 #include "ads/ModelAdWatchData.h"
 
+#include "core/prefs/PrefsCounter.h"
+
 #include "core/GameStores.h"
 
 namespace qb {
@@ -23,13 +25,15 @@ int ModelAdWatchData::GetRewardCount(const std::string& rewardName) const {
 }
 
 void ModelAdWatchData::AddInterstitialCount(int count) {
-    _counts[INTER_KEY] += count;
+    _counts[INTER_KEY] = PrefsCounter::Sum(_counts[INTER_KEY], count);
     OnWatchInterstitial.Emit(_counts[INTER_KEY]);
 }
 
 void ModelAdWatchData::AddRewardCount(const std::string& rewardName, int count) {
-    _counts[REWARD_KEY] += count;
-    const int forName = _counts[RewardKeyOf(rewardName)] += count;
+    _counts[REWARD_KEY] = PrefsCounter::Sum(_counts[REWARD_KEY], count);
+    int& named = _counts[RewardKeyOf(rewardName)];
+    named = PrefsCounter::Sum(named, count);
+    const int forName = named;
     OnReceivedReward.Emit(rewardName, forName, _counts[REWARD_KEY]);
 }
 

@@ -87,8 +87,7 @@ void RewardIntegrator::ListenToFacade() {
 }
 
 void RewardIntegrator::OnRewardReceived() {
-    const int times = RewardShowTimes::Value() + 1;
-    RewardShowTimes::SetValue(times);
+    const int times = RewardShowTimes::Increment();
     if (FirebaseEventSender* sender = FirebaseEventSender::Instance())
         sender->PostEventOnRWDShownIfNeed(times);
     _received = true;
@@ -96,8 +95,7 @@ void RewardIntegrator::OnRewardReceived() {
 }
 
 void RewardIntegrator::OnInterstitialDismissed() {
-    const int times = InterstitialShowTimes::Value() + 1;
-    InterstitialShowTimes::SetValue(times);
+    const int times = InterstitialShowTimes::Increment();
     if (FirebaseEventSender* sender = FirebaseEventSender::Instance())
         sender->PostEventOnINSTShownIfNeed(times);
     if (GameAnalyticsEventSender* sender = GameAnalyticsEventSender::Instance())

@@ -83,6 +83,10 @@ std::unique_ptr<FirebaseRemoteConfigFetch> FirebaseRemoteConfigFetch::FromJson(
             Complain(origin, i, "name", "too short to carry a key");
             continue;
         }
+        if (auto why = value->SetRangeFromJson(entry)) {
+            Complain(origin, i, "range", *why);
+            continue;
+        }
         if (!entry.contains("default") || !value->SetDefaultFromJson(entry["default"])) {
             Complain(origin, i, "default", "missing or not of type " + type);
             continue;

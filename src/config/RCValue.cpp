@@ -4,7 +4,9 @@
 #include <sstream>
 
 #include "core/util/ValueParsing.h"
+#include "platform/JsonLimits.h"
 #include "platform/RemoteConfigService.h"
+#include "platform/RemoteValue.h"
 
 namespace qb {
 namespace {
@@ -46,6 +48,61 @@ std::string ListText(const nlohmann::json& v) {
     return out;
 }
 
+// A fetched text: at most kMaxLength characters, and no JSON nested deeper than a remote
+// document may be (box patterns are JSON read again by their owner).
+std::string BoundedText(const std::string& text) {
+    if (text.size() > RCValueBase::kMaxLength)
+        throw platform::RemoteValueError("longer than " + std::to_string(RCValueBase::kMaxLength) +
+                                         " characters");
+    if (platform::JsonLimits::NestingDepth(text) > platform::JsonLimits::kMaxDepth)
+        throw platform::RemoteValueError(
+            "nested deeper than " + std::to_string(platform::JsonLimits::kMaxDepth) + " levels");
+    return text;
+}
+
+}  // namespace
+
+std::optional<std::string> RCValueBase::SetRangeFromJson(const nlohmann::json& entry) {
+    for (const char* key : {"min", "max"}) {
+        if (!entry.contains(key))
+            continue;
+        const auto& v = entry[key];
+        if (!v.is_number() || !std::isfinite(v.get<double>()))
+            return std::string(key) + " is not a number";
+        (std::string(key) == "min" ? Min : Max) = v.get<double>();
+    }
+    if (Min && Max && *Min > *Max)
+        return std::string("min is above max");
+    if (entry.contains("maxCount")) {
+        const auto& v = entry["maxCount"];
+        if (!v.is_number_unsigned() || v.get<unsigned long long>() > kMaxCount)
+            return "maxCount is not a count up to " + std::to_string(kMaxCount);
+        MaxCount = static_cast<std::size_t>(v.get<unsigned long long>());
+    }
+    return std::nullopt;
+}
+
+void RCValueBase::CheckRange(double v) const {
+    if ((Min && v < *Min) || (Max && v > *Max)) {
+        std::ostringstream out;
+        out << Decimal(v) << " is outside " << (Min ? Decimal(*Min) : "-inf") << " to "
+            << (Max ? Decimal(*Max) : "inf");
+        throw platform::RemoteValueError(out.str());
+    }
+}
+
+namespace {
+
+std::vector<int> BoundedList(std::vector<int> list, const RCValueBase& value) {
+    if (list.size() > value.MaxCount)
+        throw platform::RemoteValueError("has " + std::to_string(list.size()) +
+                                         " entries, at most " + std::to_string(value.MaxCount) +
+                                         " are taken");
+    for (int x : list)
+        value.CheckRange(x);
+    return list;
+}
+
 }  // namespace
 
 std::unique_ptr<RCValueBase> RCValueBase::Create(const std::string& type) {
@@ -78,8 +135,9 @@ bool RCValueBool::SetDefaultFromJson(const nlohmann::json& v) {
 
 void RCValueInt::ApplyValue(const platform::RemoteConfigService& s) {
     double d = s.GetValue(Key).DoubleValue();
-    if (std::fabs(d) > 2147483647.0)
+    if (!(std::fabs(d) <= 2147483647.0))
         throw platform::RemoteValueError("out of the int range");
+    CheckRange(std::trunc(d));
     AppliedValue = static_cast<int>(std::trunc(d));
 }
 bool RCValueInt::SetDefaultFromJson(const nlohmann::json& v) {
@@ -91,7 +149,11 @@ bool RCValueInt::SetDefaultFromJson(const nlohmann::json& v) {
 
 template <typename T>
 void RCValueReal<T>::ApplyValue(const platform::RemoteConfigService& s) {
-    this->AppliedValue = static_cast<T>(s.GetValue(this->Key).DoubleValue());
+    const double d = s.GetValue(this->Key).DoubleValue();
+    if (!std::isfinite(d) || (sizeof(T) < sizeof(double) && std::fabs(d) > 3.0e38))
+        throw platform::RemoteValueError("not a finite number");
+    this->CheckRange(d);
+    this->AppliedValue = static_cast<T>(d);
 }
 template <typename T>
 std::string RCValueReal<T>::defaultValue() const {
@@ -113,7 +175,7 @@ template class RCValueReal<float>;
 template class RCValueReal<double>;
 
 void RCValueString::ApplyValue(const platform::RemoteConfigService& s) {
-    AppliedValue = s.GetValue(Key).StringValue();
+    AppliedValue = BoundedText(s.GetValue(Key).StringValue());
 }
 bool RCValueString::SetDefaultFromJson(const nlohmann::json& v) {
     if (!v.is_string())
@@ -123,7 +185,8 @@ bool RCValueString::SetDefaultFromJson(const nlohmann::json& v) {
 }
 
 void RCValueIntList::ApplyValue(const platform::RemoteConfigService& s) {
-    AppliedValue = ValueParsing::ParseIntList(s.GetValue(Key).StringValue());
+    AppliedValue =
+        BoundedList(ValueParsing::ParseIntList(BoundedText(s.GetValue(Key).StringValue())), *this);
 }
 std::string RCValueIntList::GetDefaultValueStr() const {
     return ValueParsing::JoinInts(DefaultValue);
@@ -140,7 +203,13 @@ bool RCValueIntList::SetDefaultFromJson(const nlohmann::json& v) {
 }
 
 void RCValueIntStringPairList::ApplyValue(const platform::RemoteConfigService& s) {
-    auto pairs = ToPairs(s.GetValue(Key).StringValue());
+    auto pairs = ToPairs(BoundedText(s.GetValue(Key).StringValue()));
+    if (pairs.size() > MaxCount)
+        throw platform::RemoteValueError("has " + std::to_string(pairs.size()) +
+                                         " entries, at most " + std::to_string(MaxCount) +
+                                         " are taken");
+    for (const auto& pair : pairs)
+        CheckRange(pair.IntValue);
     if (!pairs.empty())
         AppliedValue = std::move(pairs);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +35,21 @@ public:
     virtual std::string GetAppliedValueStr() const = 0;
     // Sets the default from authored JSON; false when it has the wrong type.
     virtual bool SetDefaultFromJson(const nlohmann::json& value) = 0;
+
+    // The range the readers take, authored beside the default ("min", "max", and "maxCount"
+    // for lists); a fetched value outside throws platform::RemoteValueError and the applied
+    // value stays. Lists hold at most kMaxCount entries and texts kMaxLength characters
+    // whatever is authored.
+    static constexpr std::size_t kMaxCount = 1000;
+    static constexpr std::size_t kMaxLength = 4096;
+    std::optional<double> Min;
+    std::optional<double> Max;
+    std::size_t MaxCount = kMaxCount;
+    // Reads "min", "max" and "maxCount" of an authored entry; the reason when one is not a
+    // number (or maxCount not a count up to kMaxCount).
+    std::optional<std::string> SetRangeFromJson(const nlohmann::json& entry);
+    // Throws platform::RemoteValueError when `v` is outside [Min, Max].
+    void CheckRange(double v) const;
 
     // Builds the asset of an authored type name ("bool", "int", "float", "double", "string",
     // "intList", "intStringPairList"); nullptr for an unknown type.

@@ -5,6 +5,7 @@
 
 #include "core/util/ValueParsing.h"
 #include "engine/Log.h"
+#include "platform/JsonLimits.h"
 #include "platform/RemoteConfigService.h"
 
 namespace qb {
@@ -18,6 +19,39 @@ std::string Shortened(std::string text) {
     return text;
 }
 }  // namespace
+
+std::function<std::optional<std::string>(const int&)> RemoteRange::Int(int min, int max) {
+    return [min, max](const int& v) -> std::optional<std::string> {
+        if (v < min || v > max)
+            return "must be between " + std::to_string(min) + " and " + std::to_string(max);
+        return std::nullopt;
+    };
+}
+
+std::function<std::optional<std::string>(const float&)> RemoteRange::Real(float min, float max) {
+    return [min, max](const float& v) -> std::optional<std::string> {
+        if (!(v >= min && v <= max)) {
+            std::ostringstream out;
+            out << "must be between " << min << " and " << max;
+            return out.str();
+        }
+        return std::nullopt;
+    };
+}
+
+std::function<std::optional<std::string>(const std::vector<int>&)> RemoteRange::List(
+    std::size_t maxCount, int min, int max) {
+    return [maxCount, min, max](const std::vector<int>& v) -> std::optional<std::string> {
+        if (v.size() > maxCount)
+            return "has " + std::to_string(v.size()) + " entries, at most " +
+                   std::to_string(maxCount) + " are taken";
+        for (int x : v)
+            if (x < min || x > max)
+                return "every entry must be between " + std::to_string(min) + " and " +
+                       std::to_string(max) + " (" + std::to_string(x) + " is not)";
+        return std::nullopt;
+    };
+}
 
 template <typename T>
 void RemoteConfigDataOf<T>::Accept(const T& candidate) {
@@ -56,11 +90,31 @@ std::string RemoteConfigDataFloat::TextOf(const float& v) const {
 }
 
 void RemoteConfigDataFloat::ApplyValue(const platform::RemoteConfigService& service) {
-    Accept(static_cast<float>(service.GetValue(name).DoubleValue()));
+    const double d = service.GetValue(name).DoubleValue();
+    // A float holds up to about 3.4e38; beyond, and for NaN, no reader has a use for it.
+    if (!std::isfinite(d) || std::fabs(d) > 3.0e38) {
+        engine::Log::Error("remote value " + name + " is not a finite number; keeping " +
+                           TextOf(Value));
+        return;
+    }
+    Accept(static_cast<float>(d));
 }
 
 void RemoteConfigDataString::ApplyValue(const platform::RemoteConfigService& service) {
-    Accept(service.GetValue(name).StringValue());
+    std::string text = service.GetValue(name).StringValue();
+    if (text.size() > kMaxLength) {
+        engine::Log::Error("remote value " + name + " is " + std::to_string(text.size()) +
+                           " characters long, at most " + std::to_string(kMaxLength) +
+                           " are taken; keeping '" + Shortened(Value) + "'");
+        return;
+    }
+    if (platform::JsonLimits::NestingDepth(text) > platform::JsonLimits::kMaxDepth) {
+        engine::Log::Error("remote value " + name + " nests deeper than " +
+                           std::to_string(platform::JsonLimits::kMaxDepth) + " levels; keeping '" +
+                           Shortened(Value) + "'");
+        return;
+    }
+    Accept(text);
 }
 
 void RemoteConfigDataBool::ApplyValue(const platform::RemoteConfigService& service) {
@@ -98,6 +152,12 @@ void RemoteConfigDataListInt::ApplyValue(const platform::RemoteConfigService& se
             engine::Log::Error("remote value " + name + ": " + std::to_string(dropped.size()) +
                                " piece(s) are not whole numbers and were left out (first: '" +
                                Shortened(dropped.front()) + "')");
+    }
+    if (list.size() > kMaxCount) {
+        engine::Log::Error("remote value " + name + " has " + std::to_string(list.size()) +
+                           " entries, at most " + std::to_string(kMaxCount) +
+                           " are taken; keeping '" + Shortened(TextOf(Value)) + "'");
+        return;
     }
     if (list.empty()) {
         // Nothing readable: the previous list stays.

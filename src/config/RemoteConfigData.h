@@ -31,6 +31,16 @@ public:
     virtual std::string GetValue() const = 0;
 };
 
+// The ranges a value's readers can take, as checks for RemoteConfigDataOf::Check. A fetched
+// value outside is logged and the current value stays.
+struct RemoteRange {
+    static std::function<std::optional<std::string>(const int&)> Int(int min, int max);
+    static std::function<std::optional<std::string>(const float&)> Real(float min, float max);
+    // At most `maxCount` entries, each in [min, max].
+    static std::function<std::optional<std::string>(const std::vector<int>&)> List(
+        std::size_t maxCount, int min, int max);
+};
+
 // Shared shape of the typed wrappers. `Check` names why a value cannot be used, if it cannot.
 template <typename T>
 class RemoteConfigDataOf : public RemoteConfigData {
@@ -64,6 +74,7 @@ protected:
     std::string TextOf(const int& v) const override { return std::to_string(v); }
 };
 
+// A fetched value that is not finite is refused whatever the check says.
 class RemoteConfigDataFloat final : public RemoteConfigDataOf<float> {
 public:
     void ApplyValue(const platform::RemoteConfigService& service) override;
@@ -72,8 +83,11 @@ protected:
     std::string TextOf(const float& v) const override;
 };
 
+// A fetched text longer than kMaxLength, or holding JSON nested deeper than the remote
+// document may be, is refused.
 class RemoteConfigDataString final : public RemoteConfigDataOf<std::string> {
 public:
+    static constexpr std::size_t kMaxLength = 4096;
     void ApplyValue(const platform::RemoteConfigService& service) override;
 
 protected:
@@ -89,8 +103,10 @@ protected:
 };
 
 // A list of ints read from text split at ',' and ';'; a text without any integer keeps the list.
+// A list longer than kMaxCount is refused before its check runs.
 class RemoteConfigDataListInt final : public RemoteConfigDataOf<std::vector<int>> {
 public:
+    static constexpr std::size_t kMaxCount = 1000;
     std::string strListDefault;
     void InitList(const std::string& key, const std::vector<int>& codeDefault);
     void ApplyValue(const platform::RemoteConfigService& service) override;

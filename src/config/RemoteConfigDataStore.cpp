@@ -12,15 +12,23 @@ namespace {
 
 constexpr const char* kFirstOpenSentKey = "FirstOpenEventName";
 
-std::optional<std::string> AtLeastOne(const int& v) {
-    if (v < 1)
-        return std::string("must be at least 1");
-    return std::nullopt;
-}
+// Levels, counts and costs are far below these; they keep every sum and product of the readers
+// (costs times room levels, hours in minutes) inside an int.
+constexpr int kMaxLevel = 100000;
+constexpr int kMaxCost = 10000000;
+constexpr int kMaxHours = 24 * 365;  // a reminder a year ahead at the most
+// A phone keeps at most 64 reminders pending; a longer series would only be cut.
+constexpr std::size_t kMaxReminders = 64;
+constexpr std::size_t kMaxListedLevels = 1000;
 
-std::optional<std::string> AllAtLeastOne(const std::vector<int>& v) {
-    if (std::any_of(v.begin(), v.end(), [](int x) { return x < 1; }))
-        return std::string("every entry must be at least 1");
+std::optional<std::string> InterstitialSpacing(const InterstitialTimeDataList& list) {
+    if (list.Datas.size() > kMaxListedLevels)
+        return "has " + std::to_string(list.Datas.size()) + " entries, at most " +
+               std::to_string(kMaxListedLevels) + " are taken";
+    for (const auto& d : list.Datas)
+        if (d.Level < 0 || d.Level > kMaxLevel || d.Duration < 0 || d.Duration > 24 * 3600)
+            return std::string("every level must be between 0 and ") + std::to_string(kMaxLevel) +
+                   " and every duration between 0 and 86400 seconds";
     return std::nullopt;
 }
 
@@ -56,22 +64,30 @@ const std::vector<int>& RemoteConfigDataStore::DefaultStageIdList() {
 void RemoteConfigDataStore::InitValue() {
     FirstOpenEventName.Init("FirstOpenEventName", "None");
     Register(FirstOpenEventName);
+    InterstitialFirstShow.Check = RemoteRange::Int(0, kMaxLevel);
     InterstitialFirstShow.Init("InterstitialFirstShow", 4);
     Register(InterstitialFirstShow);
+    InterstitialInterval.Check = RemoteRange::Real(0.0f, 86400.0f);  // seconds
     InterstitialInterval.Init("InterstitialInterval", 18.0f);
     Register(InterstitialInterval);
+    RoomBtnFirstShow.Check = RemoteRange::Real(0.0f, float(kMaxLevel));  // a level
     RoomBtnFirstShow.Init("RoomBtnFirstShow", 31.0f);
     Register(RoomBtnFirstShow);
+    ConversionPlayTimes.Check = RemoteRange::List(kMaxListedLevels, 1, kMaxLevel);
     ConversionPlayTimes.InitList("ConversionPlayTimes", {5, 10, 15, 20, 30, 40});
     Register(ConversionPlayTimes);
-    StageIdList.Check = AllAtLeastOne;  // stage ids are 1-based
+    StageIdList.Check = RemoteRange::List(kMaxListedLevels, 1, kMaxLevel);  // 1-based ids
     StageIdList.InitList("StageIdList", DefaultStageIdList());
     Register(StageIdList);
-    PushTextNumberList.Check = AllAtLeastOne;  // 1-based text numbers
+    // 1-based numbers of the eight reminder texts
+    PushTextNumberList.Check = RemoteRange::List(kMaxReminders, 1, 8);
     PushTextNumberList.InitList("PushTextNumberList", {6, 5, 7, 1, 2, 3, 4, 6, 7, 8});
     Register(PushTextNumberList);
+    PushHourList.Check = RemoteRange::List(kMaxReminders, 1, kMaxHours);
     PushHourList.InitList("PushHourList", {12, 24, 48, 72, 96, 120, 144, 168});
     Register(PushHourList);
+    // minutes off each hour (a negative one adds minutes, up to a day)
+    PushTimeDecreasing.Check = RemoteRange::Int(-24 * 60, 60);
     PushTimeDecreasing.Init("PushTimeDecreasing", 6);
     Register(PushTimeDecreasing);
     IsGifAniBeforeActive.Init("IsGifAniBeforeActive", false);
@@ -86,48 +102,63 @@ void RemoteConfigDataStore::InitValue() {
     Register(OurNewAppName);
     IsOurNewAppClipVisible.Init("IsOurNewAppClipVisible", false);
     Register(IsOurNewAppClipVisible);
+    HintAnimationDelay.Check = RemoteRange::Real(0.0f, 3600.0f);  // seconds
     HintAnimationDelay.Init("HintAnimationDelay", 3.0f);
     Register(HintAnimationDelay);
     IsChangingPresentBoxToNextSkin.Init("IsChangingPresentBoxToNextSkin", false);
     Register(IsChangingPresentBoxToNextSkin);
+    RoomTypeIndex.Check = RemoteRange::Int(0, 1000);
     RoomTypeIndex.Init("RoomTypeIndex", 0);
     Register(RoomTypeIndex);
     PushIcon.Init("PushIcon", "icon_s");
     Register(PushIcon);
-    SkinProgressCount.Check = AtLeastOne;  // a divisor of the present progress
+    // the parts of the present bar, and a divisor of its progress
+    SkinProgressCount.Check = RemoteRange::Int(1, 100);
     SkinProgressCount.Init("SkinProgressCount", 10);
     Register(SkinProgressCount);
     VibrationWithDraw.Init("VibrationWithDraw", false);
     Register(VibrationWithDraw);
     BgmDefaultON.Init("BgmDefaultON", false);
     Register(BgmDefaultON);
+    RoomRewardBtnPattern.Check = RemoteRange::Int(0, 1000);
     RoomRewardBtnPattern.Init("RoomRewardBtnPattern", 1);
     Register(RoomRewardBtnPattern);
+    RoomCost.Check = RemoteRange::Int(0, kMaxCost);
     RoomCost.Init("RoomCost", 100);
     Register(RoomCost);
+    RoomCostUp.Check = RemoteRange::Int(-kMaxCost, kMaxCost);  // a room may get cheaper
     RoomCostUp.Init("RoomCostUp", 100);
     Register(RoomCostUp);
+    Clear10xAdsFirstShow.Check = RemoteRange::Int(0, kMaxLevel);
     Clear10xAdsFirstShow.Init("Clear10xAdsFirstShow", 3);
     Register(Clear10xAdsFirstShow);
     GetPenWithAd.Init("GetPenWithAd", false);
     Register(GetPenWithAd);
+    PaintMiniGameLevels.Check = RemoteRange::List(kMaxListedLevels, 1, kMaxLevel);
     PaintMiniGameLevels.InitList("PaintMiniGameLevels", {5, 15, 25, 35, 45});
     Register(PaintMiniGameLevels);
+    InkSelectUIFirstShow.Check = RemoteRange::Int(0, kMaxLevel);
     InkSelectUIFirstShow.Init("InkSelectUIFirstShow", 5);
     Register(InkSelectUIFirstShow);
+    MiniGameBtnFirstShow.Check = RemoteRange::Int(0, kMaxLevel);
     MiniGameBtnFirstShow.Init("MiniGameBtnFirstShow", 5);
     Register(MiniGameBtnFirstShow);
+    MiniGameBtnShow.Check = RemoteRange::List(kMaxListedLevels, 0, kMaxLevel);
     MiniGameBtnShow.InitList("MiniGameBtnShow", {5, 10});
     Register(MiniGameBtnShow);
+    MiniGameBtnShowSpan.Check = RemoteRange::Int(1, kMaxLevel);  // a divisor
     MiniGameBtnShowSpan.Init("MiniGameBtnShowSpan", 5);
     Register(MiniGameBtnShowSpan);
+    InterstitialIntervalList.Check = InterstitialSpacing;
     InterstitialIntervalList.InitList("InterstitialIntervalList", InterstitialTimeDataList{});
     Register(InterstitialIntervalList);
+    NoAdPopUpShowLevel.Check = RemoteRange::Int(0, kMaxLevel);
     NoAdPopUpShowLevel.Init("NoAdPopUpShowLevel", 5);
     Register(NoAdPopUpShowLevel);
     HasMiniStory.Init("hasMiniStory", true);
     Register(HasMiniStory);
-    MiniStoryProgressFillCnt.Check = AllAtLeastOne;  // stages per fill step, a divisor
+    // stages per fill step, a divisor
+    MiniStoryProgressFillCnt.Check = RemoteRange::List(kMaxListedLevels, 1, kMaxLevel);
     MiniStoryProgressFillCnt.InitList("MiniStoryProgressFillCnt", {10, 10, 10, 10, 10});
     Register(MiniStoryProgressFillCnt);
 }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/SavableModel.h"
+#include "core/prefs/PrefsCounter.h"
 #include "drawing/LevelSaveData.h"
 
 namespace qb {
@@ -33,8 +34,8 @@ public:
 private:
     template <typename Field>
     void AddTo(int levelId, Field field) {
-        ++(Total().*field);
-        ++(Find(levelId).*field);
+        Total().*field = PrefsCounter::Sum(Total().*field, 1);
+        Find(levelId).*field = PrefsCounter::Sum(Find(levelId).*field, 1);
     }
     std::map<int, LevelSaveData> _levelDatas;
 };

@@ -9,6 +9,7 @@
 #include "analytics/GameAnalyticsEventSender.h"
 #include "config/RemoteConfigDataStoreBase.h"
 #include "core/prefs/ClearedStageLevel.h"
+#include "core/prefs/PrefsCounter.h"
 #include "drawing/DiamondAnimator.h"
 #include "drawing/GlobalConfig.h"
 #include "drawing/HintBtn.h"
@@ -73,7 +74,7 @@ void StageManager::Init(std::vector<ImageSetModel> models, ImageSet* targetImage
     WireButtons();
 
     inited_ = true;
-    _currentLevel = ClearedStageLevel::Value() + 1;
+    _currentLevel = PrefsCounter::Sum(ClearedStageLevel::Value(), 1);
     Init(_currentLevel);
     if (extras_.showRoomOpenBtnIfNeed)
         extras_.showRoomOpenBtnIfNeed();
@@ -247,7 +248,7 @@ void StageManager::OnDrawEnd(const DrawResult& result) {
     if (lastVerdict_ == AcceptanceRule::Verdict::Accepted) {
         Succeed(*_targetImageSet);
         isSucceeded = true;
-        ++_currentLevel;
+        _currentLevel = PrefsCounter::Sum(_currentLevel, 1);
         return;
     }
     ++_wrongCount;
@@ -350,7 +351,7 @@ void StageManager::NextStage(bool isAd) {
     };
     if (!_dAnim) {
         if (coins)
-            coins->Coin.SetValue(prev + amount);
+            coins->Coin.SetValue(PrefsCounter::Sum(prev, amount));
         afterCoins();
         return;
     }
@@ -362,7 +363,7 @@ void StageManager::NextStage(bool isAd) {
         _dAnim->OnAnimEnd().First().Subscribe([afterCoins](const engine::Unit&) { afterCoins(); });
     // Each coin step taps the device like the flow's other pulses.
     _dAnim->hapticImpact = extras_.hapticImpact;
-    _dAnim->PlayAnimation(prev, prev + amount, moveNum);
+    _dAnim->PlayAnimation(prev, PrefsCounter::Sum(prev, amount), moveNum);
 }
 
 void StageManager::ShowInterstitialIfNeed() {

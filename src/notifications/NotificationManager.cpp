@@ -69,6 +69,9 @@ void NotificationManager::ScheduleSeries() {
     // Extended with whole copies of the eight texts, so every hour finds its text.
     while (_contents.size() < _timeList.size())
         _contents.insert(_contents.end(), texts.begin(), texts.end());
+    // A phone keeps no more than this pending; a longer list would only be cut there.
+    if (_timeList.size() > platform::LocalNotificationService::kMaxPending)
+        _timeList.resize(platform::LocalNotificationService::kMaxPending);
     for (std::size_t i = 0; i < _timeList.size(); ++i) {
         int number = order[i % order.size()];
         if (number < 1 || number > NotificationTexts::kCount) {
@@ -129,8 +132,7 @@ bool NotificationManager::SendEventOnOpenFromNotificationIfNeed() {
     if (launchCounted_)
         return true;
     launchCounted_ = true;
-    const int count = CountFromNotification::Value() + 1;
-    CountFromNotification::SetValue(count);
+    const int count = CountFromNotification::Increment();
     if (reportReturn_)
         reportReturn_(count);
     return true;

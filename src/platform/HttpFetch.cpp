@@ -11,8 +11,7 @@ std::size_t Append(char* data, std::size_t size, std::size_t count, void* user) 
     auto* body = static_cast<std::string*>(user);
     body->append(data, size * count);
     // Refuse absurdly large answers rather than filling memory.
-    constexpr std::size_t kMaxBody = 16u << 20;
-    return body->size() > kMaxBody ? 0 : size * count;
+    return body->size() > kMaxHttpBody ? 0 : size * count;
 }
 
 void GlobalInitOnce() {
@@ -24,6 +23,31 @@ void GlobalInitOnce() {
 
 bool IsHttpUrl(const std::string& text) {
     return text.rfind("http://", 0) == 0 || text.rfind("https://", 0) == 0;
+}
+
+std::string RedactedUrl(const std::string& url) {
+    const std::size_t scheme = url.find("://");
+    if (scheme == std::string::npos)
+        return url;
+    const std::size_t hostStart = scheme + 3;
+    // The authority ends at the first '/', '?' or '#' after the scheme.
+    std::size_t authorityEnd = url.find_first_of("/?#", hostStart);
+    if (authorityEnd == std::string::npos)
+        authorityEnd = url.size();
+    std::string out = url.substr(0, hostStart);
+    const std::size_t at = url.rfind('@', authorityEnd == 0 ? 0 : authorityEnd - 1);
+    if (at != std::string::npos && at >= hostStart && at < authorityEnd) {
+        out += "***@";
+        out += url.substr(at + 1, authorityEnd - at - 1);
+    } else {
+        out += url.substr(hostStart, authorityEnd - hostStart);
+    }
+    const std::size_t queryStart = url.find_first_of("?#", authorityEnd);
+    out += url.substr(authorityEnd,
+                      (queryStart == std::string::npos ? url.size() : queryStart) - authorityEnd);
+    if (queryStart != std::string::npos)
+        out += url[queryStart] == '?' ? "?***" : "#***";
+    return out;
 }
 
 HttpResult HttpGet(const std::string& url, long timeoutSeconds) {

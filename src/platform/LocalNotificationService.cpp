@@ -1,5 +1,6 @@
 #include "platform/LocalNotificationService.h"
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <system_error>
@@ -30,6 +31,20 @@ bool LocalNotificationService::Schedule(LocalNotification notification) {
         engine::Log::Error("notifications: channel '" + notification.channel +
                            "' is not registered; '" + notification.title + "' is dropped");
         return false;
+    }
+    if (pending_.size() >= kMaxPending) {
+        auto last = std::max_element(pending_.begin(), pending_.end(),
+                                     [](const LocalNotification& a, const LocalNotification& b) {
+                                         return a.fireTime < b.fireTime;
+                                     });
+        const bool newIsLast = notification.fireTime >= last->fireTime;
+        engine::Log::Error("notifications: " + std::to_string(kMaxPending) +
+                           " are pending already; '" +
+                           (newIsLast ? notification.title : last->title) +
+                           "', the one that fires last, is dropped");
+        if (newIsLast)
+            return false;
+        pending_.erase(last);
     }
     pending_.push_back(std::move(notification));
     Persist();

@@ -17,6 +17,8 @@ namespace platform {
 class LocalNotificationService {
 public:
     static constexpr const char* kFileName = "notifications.json";
+    // What a phone keeps pending at most; past it, the ones that would fire last are dropped.
+    static constexpr std::size_t kMaxPending = 64;
 
     // `launchChannel`: the channel of the notification that opened the app; empty when the
     // app was launched normally.
@@ -25,7 +27,8 @@ public:
     void RegisterChannel(NotificationChannel channel);
     const std::map<std::string, NotificationChannel>& Channels() const { return channels_; }
 
-    // Refused (logged) on a channel nobody registered, as the device drops it.
+    // Refused (logged) on a channel nobody registered, as the device drops it. With kMaxPending
+    // already pending, the one that fires last of them and the new one is dropped (logged).
     bool Schedule(LocalNotification notification);
     void CancelAllScheduled();
     void CancelAllDisplayed();

@@ -1,7 +1,11 @@
 #include "platform/RemoteConfigService.h"
 
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"
 #include "platform/HttpFetch.h"
+#include "platform/JsonLimits.h"
 
 namespace platform {
 namespace {
@@ -117,35 +122,78 @@ bool RemoteConfigService::LoadDocument(const std::string& source,
         error = "no remote-config source";
         return false;
     }
+    // The address may carry a user, a password or a key: only its redacted form is logged.
+    const std::string shown = RedactedUrl(source);
     std::string text;
     if (IsHttpUrl(source)) {
         HttpResult r = HttpGet(source);
         if (!r.ok) {
-            error = "fetch of " + source + " failed: " + r.error;
+            error = "fetch of " + shown + " failed: " + r.error;
             return false;
         }
         text = std::move(r.body);
     } else if (source.find("://") != std::string::npos) {
-        error = "unsupported remote-config address (only http and https): " + source;
+        error = "unsupported remote-config address (only http and https): " + shown;
         return false;
-    } else {
-        std::ifstream in(source, std::ios::binary);
-        if (!in) {
-            error = "remote-config file not readable: " + source;
-            return false;
-        }
-        std::ostringstream buffer;
-        buffer << in.rdbuf();
-        text = buffer.str();
-    }
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        error = "remote-config document is not a JSON object: " + source;
+    } else if (!ReadRegularFile(source, text, error)) {
         return false;
     }
-    for (const auto& [key, value] : doc.items())
+    std::string why;
+    const std::optional<nlohmann::json> doc = JsonLimits::Parse(text, why);
+    if (!doc || !doc->is_object()) {
+        error = "remote-config document is not a JSON object (" +
+                (doc ? "a " + std::string(doc->type_name()) : why) + "): " + shown;
+        return false;
+    }
+    for (const auto& [key, value] : doc->items())
         if (!value.is_null())
             out[key] = TextOf(value);
+    return true;
+}
+
+bool RemoteConfigService::ReadRegularFile(const std::string& path, std::string& text,
+                                          std::string& error) {
+    // Opened without blocking, so a FIFO or a device cannot hold up the start; only a regular
+    // file is read, and no more of it than the HTTP fetch would take.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = "remote-config file not readable: " + path;
+        return false;
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = "remote-config source is not a regular file: " + path;
+        return false;
+    }
+    if (static_cast<unsigned long long>(info.st_size) > kMaxHttpBody) {
+        error = "remote-config file is larger than " + std::to_string(kMaxHttpBody >> 20) +
+                " MiB: " + path;
+        return false;
+    }
+    text.clear();
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            error = "remote-config file could not be read: " + path;
+            return false;
+        }
+        if (n == 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(n));
+        // The file may grow while it is read.
+        if (text.size() > kMaxHttpBody) {
+            error = "remote-config file is larger than " + std::to_string(kMaxHttpBody >> 20) +
+                    " MiB: " + path;
+            return false;
+        }
+    }
     return true;
 }
 
@@ -172,7 +220,7 @@ void RemoteConfigService::FetchAsync(std::function<void()> onMain) {
             if (!self.Get())
                 return;  // the service went while the worker ran
             if (ok) {
-                engine::Log::Info("remote config fetched from " + source);
+                engine::Log::Info("remote config fetched from " + RedactedUrl(source));
             } else {
                 engine::Log::Error("remote config: " + error);
             }

@@ -84,6 +84,8 @@ private:
     void JoinFinishedWorkers();
     static bool LoadDocument(const std::string& source, std::map<std::string, std::string>& out,
                              std::string& error);
+    // A regular file of at most the HTTP fetch's cap; anything else is refused with `error`.
+    static bool ReadRegularFile(const std::string& path, std::string& text, std::string& error);
 
     engine::MainThreadDispatcher& mainThread_;
     std::shared_ptr<State> state_ = std::make_shared<State>();

@@ -31,5 +31,22 @@ TEST(IsoTime, RejectsWhatIsNotAValidTime) {
         EXPECT_FALSE(IsoTime::Parse(bad)) << bad;
 }
 
+// The clock's range is 1970 to 2200: beyond it the clock's nanosecond count would wrap (year
+// 9999 once read as 1734), so such times are refused, with the offset applied first.
+TEST(IsoTime, TimesOutsideTheClocksRangeAreRefused) {
+    EXPECT_EQ(IsoTime::Parse("1970-01-01T00:00:00Z"), IsoTime::Earliest());
+    EXPECT_EQ(IsoTime::Parse("2200-12-31T23:59:59Z"), IsoTime::Latest());
+    EXPECT_EQ(IsoTime::Earliest().time_since_epoch(), system_clock::duration::zero());
+    EXPECT_EQ(IsoTime::Latest(), sys_days{2201y / January / 1} - 1s);
+    for (const char* outside :
+         {"9999-12-31T23:59:59Z", "0000-01-01T00:00:00Z", "1600-01-01", "1969-12-31T23:59:59Z",
+          "2201-01-01T00:00:00Z", "2200-12-31T23:59:59-01:00", "1970-01-01T00:30:00+01:00",
+          "2262-04-12T00:00:00Z", "1677-09-21T00:00:00Z", "9999-12-31", "1000-01-01T00:00"})
+        EXPECT_FALSE(IsoTime::Parse(outside)) << outside;
+    EXPECT_TRUE(IsoTime::InRange(*IsoTime::Parse("2100-06-15T12:00:00")));
+    EXPECT_FALSE(IsoTime::InRange(IsoTime::Latest() + 1s));
+    EXPECT_FALSE(IsoTime::InRange(IsoTime::Earliest() - 1ns));
+}
+
 }  // namespace
 }  // namespace app

@@ -268,6 +268,9 @@ json CoreCommands::Screenshot(const json& command) {
     const std::string file = f.String("file");
     if (file.empty())
         throw DriverError("field file must not be empty");
+    // The file system stops at the first NUL: the file written would not be the one named.
+    if (file.find('\0') != std::string::npos)
+        throw DriverError("field file must not contain a NUL character");
     std::string error;
     if (!runner_.SaveScreenshot(file, error))
         throw DriverError(error);
@@ -277,15 +280,34 @@ json CoreCommands::Screenshot(const json& command) {
 json CoreCommands::SetClock(const json& command) {
     const CommandFields f(command);
     engine::Engine& engine = runner_.GameEngine();
+    const std::string range = std::to_string(IsoTime::kFirstYear) + "-01-01 and " +
+                              std::to_string(IsoTime::kLastYear) + "-12-31 (UTC)";
     std::optional<IsoTime::TimePoint> now;
     if (auto text = f.OptionalString("now")) {
         now = IsoTime::Parse(*text);
         if (!now)
-            throw DriverError("field now is not an ISO 8601 time: " + *text);
+            throw DriverError("field now is not an ISO 8601 time between " + range + ": " + *text);
     }
     const std::optional<double> minutes = f.OptionalNumber("advance_minutes");
     if (!now && !minutes)
         throw DriverError("missing field: now or advance_minutes");
+    // The time the clock would show, worked out in whole seconds of a double before any
+    // std::chrono arithmetic: a huge advance must be refused, not wrapped.
+    using std::chrono::system_clock;
+    const IsoTime::TimePoint start = now ? *now : engine.Clock().Now();
+    IsoTime::TimePoint target = start;
+    if (minutes) {
+        const auto seconds = [](IsoTime::TimePoint t) {
+            return std::chrono::duration<double>(t.time_since_epoch()).count();
+        };
+        const double wanted = seconds(start) + *minutes * 60.0;
+        if (wanted < seconds(IsoTime::Earliest()) || wanted > seconds(IsoTime::Latest()))
+            throw DriverError("field advance_minutes would take the clock outside " + range);
+        target = start + std::chrono::duration_cast<system_clock::duration>(
+                             std::chrono::duration<double, std::ratio<60>>(*minutes));
+    }
+    if (!IsoTime::InRange(target))
+        throw DriverError("the clock must stay between " + range);
     // A manual clock starts from whatever the game saw last, so advancing never jumps back.
     auto* manual = dynamic_cast<engine::ManualClock*>(&engine.Clock());
     if (!manual) {
@@ -293,11 +315,7 @@ json CoreCommands::SetClock(const json& command) {
         manual = clock.get();
         engine.SetClock(std::move(clock));
     }
-    if (now)
-        manual->Set(*now);
-    if (minutes)
-        manual->Advance(std::chrono::duration_cast<std::chrono::system_clock::duration>(
-            std::chrono::duration<double, std::ratio<60>>(*minutes)));
+    manual->Set(target);
     return {{"now", IsoTime::FormatLocal(manual->Now())}};
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/driver/DriverError.h"
 #include "engine/Log.h"
+#include "platform/JsonLimits.h"
 
 namespace app {
 
@@ -27,8 +28,14 @@ nlohmann::json Driver::Error(const std::string& message) {
 nlohmann::json Driver::Handle(const nlohmann::json& command) {
     if (!command.is_object())
         return Error("a command must be a JSON object");
+    const auto id = command.find("id");
+    // Copying an id back recurses once per level: a deep one is refused before anything runs.
+    if (id != command.end() &&
+        platform::JsonLimits::ValueDepth(*id) > platform::JsonLimits::kMaxDepth)
+        return Error("field id is nested deeper than " +
+                     std::to_string(platform::JsonLimits::kMaxDepth) + " levels");
     nlohmann::json reply = Dispatch(command);
-    if (const auto id = command.find("id"); id != command.end())
+    if (id != command.end())
         reply["id"] = *id;
     return reply;
 }
@@ -61,6 +68,11 @@ nlohmann::json Driver::Dispatch(const nlohmann::json& command) {
 }
 
 nlohmann::json Driver::HandleLine(std::string_view line) {
+    // A line nested deeper than any command needs is refused before it is parsed (the reply
+    // and the log would copy and print it level by level).
+    if (platform::JsonLimits::NestingDepth(line) > platform::JsonLimits::kMaxDepth)
+        return Error("a command line may nest at most " +
+                     std::to_string(platform::JsonLimits::kMaxDepth) + " levels deep");
     nlohmann::json command = nlohmann::json::parse(line, nullptr, /*allow_exceptions=*/false);
     if (command.is_discarded())
         return Error("malformed JSON line");

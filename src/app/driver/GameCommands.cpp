@@ -125,40 +125,44 @@ json BusEvents(GameServices& services, const CommandFields& fields) {
 }
 
 // Steers the ad stand-in: fill on/off, the next loads or shows failing, the next rewarded ad
-// closed before its reward, the current ad ended now, and the no-ads right.
+// closed before its reward, the current ad ended now, and the no-ads right. Every field is read
+// and checked first, so a request that fails changes nothing (the no-ads right is saved).
 json SteerAds(platform::PlatformServices& services, const json& command) {
-    CommandFields fields(command);
+    const CommandFields fields(command);
+    const auto fill = fields.OptionalBool("fill");
+    const auto failLoads = fields.OptionalInteger("fail_loads", 0, 1000);
+    const auto failShows = fields.OptionalInteger("fail_shows", 0, 1000);
+    const auto reward = fields.OptionalBool("reward");
+    const auto finish = fields.OptionalBool("finish");
+    const auto noAds = fields.OptionalBool("no_ads");
+    const auto noAdsSeconds = fields.OptionalInteger("no_ads_seconds", 1, 10LL * 365 * 24 * 3600);
+    qb::NoAdState* state = qb::NoAdState::Instance();
+    if ((noAds || noAdsSeconds) && !state)
+        throw DriverError("the no-ads state is not running yet");
+
     auto& ads = services.Ads();
-    if (auto fill = CommandFields(command).OptionalBool("fill"))
+    if (fill)
         ads.SetFill(*fill);
-    if (auto n = fields.OptionalInteger("fail_loads", 0, 1000))
-        ads.FailNextLoads(static_cast<int>(*n));
-    if (auto n = fields.OptionalInteger("fail_shows", 0, 1000))
-        ads.FailNextShows(static_cast<int>(*n));
-    if (auto reward = CommandFields(command).OptionalBool("reward"); reward && !*reward)
+    if (failLoads)
+        ads.FailNextLoads(static_cast<int>(*failLoads));
+    if (failShows)
+        ads.FailNextShows(static_cast<int>(*failShows));
+    if (reward && !*reward)
         ads.SkipNextReward(1);
     json reply = {{"sdk", ads.Describe()}};
-    if (auto finish = CommandFields(command).OptionalBool("finish"); finish && *finish)
+    if (finish && *finish)
         reply["finished"] = ads.EndCurrentAd();
-    if (auto noAds = CommandFields(command).OptionalBool("no_ads")) {
-        auto* state = qb::NoAdState::Instance();
-        if (!state)
-            throw DriverError("the no-ads state is not running yet");
+    if (noAds)
         state->SetPermanentRight(*noAds);
-    }
-    if (auto seconds = fields.OptionalInteger("no_ads_seconds", 1, 10LL * 365 * 24 * 3600)) {
-        auto* state = qb::NoAdState::Instance();
-        if (!state)
-            throw DriverError("the no-ads state is not running yet");
-        state->GrantLimited(std::chrono::seconds(*seconds));
-    }
+    if (noAdsSeconds)
+        state->GrantLimited(std::chrono::seconds(*noAdsSeconds));
     reply["no_ads"] = qb::NoAdState::IsNoAd();
     reply["showing"] = ads.IsShowingFullScreenAd();
     return reply;
 }
 
 // Opens or closes a popup by key through the manager (as the game's own buttons do), then lists
-// the open ones.
+// the open ones. Both keys are checked before either acts.
 json PopUps(const CommandFields& fields) {
     qb::PopUpManager* manager = qb::PopUpManager::Instance();
     auto registered = [manager](const std::string& key) {
@@ -169,15 +173,15 @@ json PopUps(const CommandFields& fields) {
             throw DriverError("no popup registered under '" + key + "'");
         return popUp;
     };
-    if (auto key = fields.OptionalString("open")) {
-        registered(*key);
-        manager->Open(*key);
-    }
-    if (auto key = fields.OptionalString("close")) {
-        qb::PopUpBase* popUp = registered(*key);
-        if (popUp->Object().ActiveSelf())
-            popUp->Close();
-    }
+    const auto openKey = fields.OptionalString("open");
+    const auto closeKey = fields.OptionalString("close");
+    if (openKey)
+        registered(*openKey);
+    qb::PopUpBase* toClose = closeKey ? registered(*closeKey) : nullptr;
+    if (openKey)
+        manager->Open(*openKey);
+    if (toClose && toClose->Object().ActiveSelf())
+        toClose->Close();
     json open = json::array();
     if (manager)
         for (const auto& key : manager->OpenList())

@@ -63,28 +63,33 @@ json Played(engine::AudioSystem& audio) {
         std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(from), all.end()));
 }
 
-void PlayEffect(const CommandFields& fields) {
-    const std::string name = fields.String("play");
-    qb::SoundManager* sounds = qb::SoundManager::Instance();
-    if (!sounds)
-        throw DriverError("the effect player is not running yet");
-    if (auto index = fields.OptionalInteger("pitch_index", 0, 1000))
-        sounds->Play(name, static_cast<int>(*index));
-    else
-        sounds->Play(name);
-}
-
 json Sound(const json& command) {
-    CommandFields fields(command);
+    const CommandFields fields(command);
+    // Every field is checked, and every part it needs found, before the first one acts.
+    bool mergeOpen = false;
     if (command.contains("merge_open")) {
         if (command["merge_open"] != true)
             throw DriverError("field 'merge_open' must be true");
         if (!qb::Models::Instance())
             throw DriverError("no scene with the model registry yet");
-        qb::SwitchModelSync::CopySwitchesToModels();
+        mergeOpen = true;
     }
-    if (fields.Has("play"))
-        PlayEffect(fields);
+    const auto play = fields.OptionalString("play");
+    const auto pitchIndex = fields.OptionalInteger("pitch_index", 0, 1000);
+    if (pitchIndex && !play)
+        throw DriverError("field pitch_index needs play (an effect name)");
+    qb::SoundManager* sounds = qb::SoundManager::Instance();
+    if (play && !sounds)
+        throw DriverError("the effect player is not running yet");
+
+    if (mergeOpen)
+        qb::SwitchModelSync::CopySwitchesToModels();
+    if (play) {
+        if (pitchIndex)
+            sounds->Play(*play, static_cast<int>(*pitchIndex));
+        else
+            sounds->Play(*play);
+    }
     auto& engine = engine::Engine::Current();
     auto& audio = engine.Audio();
     const qb::SettingsManager* settings = engine.FindObjectOfType<qb::SettingsManager>();

@@ -1,10 +1,13 @@
 #include "app/run/GameRunner.h"
 
 #include <signal.h>
+#include <unistd.h>
+#include <algorithm>
 #include <chrono>
 
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <thread>
 
@@ -129,7 +132,49 @@ bool GameRunner::RenderFrame() {
     return true;
 }
 
+namespace {
+
+// True when `file` holds a PNG (its eight-byte signature); a file that cannot be read is not one.
+bool IsPngFile(const std::filesystem::path& file) {
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::ifstream in(file, std::ios::binary);
+    unsigned char head[8] = {};
+    return in.read(reinterpret_cast<char*>(head), sizeof head) &&
+           std::equal(std::begin(head), std::end(head), std::begin(kSignature));
+}
+
+}  // namespace
+
+bool GameRunner::CheckScreenshotTarget(const std::filesystem::path& file, std::string& error) {
+    const std::string& name = file.native();
+    if (name.empty() || name.find('\0') != std::string::npos) {
+        error = "a screenshot file name must be non-empty and hold no NUL character";
+        return false;
+    }
+    if (!file.has_filename()) {
+        error = "a screenshot needs a file name, not a folder: " + name;
+        return false;
+    }
+    // Only a new file, or one that is already a PNG, is written: a screenshot never replaces a
+    // document, a link or a device the process happens to be able to write.
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(file, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        error = "cannot look at " + name + ": " + ec.message();
+        return false;
+    }
+    if (std::filesystem::exists(status)) {
+        if (!std::filesystem::is_regular_file(status) || !IsPngFile(file)) {
+            error = "will not write over " + name + ": it is there and is not a PNG file";
+            return false;
+        }
+    }
+    return true;
+}
+
 bool GameRunner::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
+    if (!CheckScreenshotTarget(file, error))
+        return false;
     if (!RenderFrame()) {
         error = "no renderer in this build";
         return false;
@@ -137,7 +182,19 @@ bool GameRunner::SaveScreenshot(const std::filesystem::path& file, std::string& 
     std::error_code ec;
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path(), ec);
-    if (!renderer_->SavePng(file)) {
+    // Written beside the target under a name of its own, then renamed over it: a reader never
+    // sees half a picture, and a failed write leaves what was there.
+    std::filesystem::path temporary = file;
+    temporary.replace_filename("." + file.filename().string() + "." + std::to_string(::getpid()) +
+                               ".tmp");
+    if (!renderer_->SavePng(temporary)) {
+        std::filesystem::remove(temporary, ec);
+        error = "could not write " + file.string();
+        return false;
+    }
+    std::filesystem::rename(temporary, file, ec);
+    if (ec) {
+        std::filesystem::remove(temporary, ec);
         error = "could not write " + file.string();
         return false;
     }

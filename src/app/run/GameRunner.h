@@ -57,6 +57,9 @@ public:
     engine::Renderer* EnsureRenderer();
     // Draws the current frame and writes it as PNG; the reason on failure.
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error);
+    // Whether a screenshot may be written to `file`: a name without NUL, and either no file
+    // there yet or a regular file that is a PNG. `error` says why not.
+    static bool CheckScreenshotTarget(const std::filesystem::path& file, std::string& error);
 
     // Application events go to every component, then to the hooks below.
     void SendAppEvent(AppEvent event);

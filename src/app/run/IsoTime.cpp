@@ -110,12 +110,33 @@ std::optional<Fields> ReadFields(std::string_view text) {
 
 }  // namespace
 
+IsoTime::TimePoint IsoTime::Earliest() {
+    using namespace std::chrono;
+    return time_point_cast<system_clock::duration>(sys_days{year{kFirstYear} / January / 1});
+}
+
+IsoTime::TimePoint IsoTime::Latest() {
+    using namespace std::chrono;
+    return time_point_cast<system_clock::duration>(sys_days{year{kLastYear} / December / 31} +
+                                                   hours{23} + minutes{59} + seconds{59});
+}
+
 std::optional<IsoTime::TimePoint> IsoTime::Parse(std::string_view text) {
+    const auto instant = ParseUnbounded(text);
+    if (!instant || !InRange(*instant))
+        return std::nullopt;
+    return instant;
+}
+
+std::optional<IsoTime::TimePoint> IsoTime::ParseUnbounded(std::string_view text) {
     using namespace std::chrono;
     const auto fields = ReadFields(text);
     if (!fields)
         return std::nullopt;
     const Fields& f = *fields;
+    // A day off either end still fits the clock; anything further cannot be in range.
+    if (f.year < kFirstYear - 1 || f.year > kLastYear + 1)
+        return std::nullopt;
     const auto fraction = milliseconds{f.millis};
     if (f.hasOffset) {
         const sys_days date = year_month_day{year{f.year}, month{static_cast<unsigned>(f.month)},

@@ -7,6 +7,7 @@
 #include "app/wiring/GameServices.h"
 #include "config/RemoteConfigDataStore.h"
 #include "core/prefs/ClearedStageLevel.h"
+#include "core/prefs/PrefsCounter.h"
 #include "drawing/GlobalConfig.h"
 #include "drawing/LineDrawer.h"
 #include "drawing/StageManager.h"
@@ -181,7 +182,7 @@ void AddSettings(const qb::StageSlots& slots) {
     hooks.addCoins = [](int coins) {
         qb::TotalCoinObserver* counter = qb::TotalCoinObserver::Singleton();
         if (counter)
-            counter->Coin.SetValue(counter->Coin.Value() + coins);
+            counter->Coin.SetValue(qb::PrefsCounter::Sum(counter->Coin.Value(), coins));
         return counter != nullptr;
     };
     hooks.urlOpener = &urlOpener;

@@ -84,13 +84,16 @@ engine::GameObject* SafeAreaWiring::AttachStage(engine::GameObject* root) {
 json SafeAreaWiring::HandleCommand(const json& command) {
     CommandFields fields(command);
     platform::SafeAreaProvider& device = platform::SafeAreaProvider::Installed();
-    if (fields.Has("reset") && command["reset"] == true) {
+    // Every field is read before the device changes; a reset wins over a reading.
+    const bool reset = fields.OptionalBool("reset").value_or(false);
+    const bool reading = HasReadingField(fields);
+    const engine::Vec2 screen = fields.Has("screen") ? fields.Point("screen") : device.ScreenSize();
+    const platform::SafeAreaProvider::Insets insets = ReadInsets(fields);
+    if (reset) {
         device.Reset();
-    } else if (HasReadingField(fields)) {
-        const engine::Vec2 screen =
-            fields.Has("screen") ? fields.Point("screen") : device.ScreenSize();
+    } else if (reading) {
         std::string error;
-        if (!device.Set(screen, ReadInsets(fields), error))
+        if (!device.Set(screen, insets, error))
             throw DriverError(error);
     }
     return Reading(device, RefitLive());

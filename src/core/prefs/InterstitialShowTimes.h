@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameStores.h"
+#include "core/prefs/PrefsCounter.h"
 
 namespace qb {
 
@@ -11,6 +12,9 @@ public:
     static constexpr const char* kKey = "InterstitialShowTimes";
     static int Value() { return GameStores::Prefs().GetInt(kKey, 0); }
     static void SetValue(int value) { GameStores::Prefs().SetInt(kKey, value); }
+    // Saturating changes (the stored value stops at the int's ends); each returns the new value.
+    static int Add(int delta) { return PrefsCounter::Add(kKey, delta); }
+    static int Increment() { return Add(1); }
 };
 
 }  // namespace qb
