@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -24,13 +23,13 @@ public:
     // The run's T, made (value-initialised) on first use.
     template <class T>
     T& Get() {
-        auto it = slots_.find(std::type_index(typeid(T)));
+        auto it = slots_.find(&kKey<T>);
         if (it != slots_.end())
             return static_cast<Slot<T>&>(*it->second).value;
         auto slot = std::make_unique<Slot<T>>();
         T& value = slot->value;
         order_.push_back(slot.get());
-        slots_.emplace(std::type_index(typeid(T)), std::move(slot));
+        slots_.emplace(&kKey<T>, std::move(slot));
         return value;
     }
 
@@ -51,7 +50,13 @@ private:
         T value{};
     };
 
-    std::unordered_map<std::type_index, std::unique_ptr<SlotBase>> slots_;
+    // A slot's key: the address of a variable of T's own. Slot types are often function-local
+    // structs in an anonymous namespace, alike in name from file to file; typeid cannot tell
+    // those apart under clang with libstdc++ (it compares their names), an address always can.
+    template <class T>
+    static constexpr char kKey = 0;
+
+    std::unordered_map<const void*, std::unique_ptr<SlotBase>> slots_;
     std::vector<SlotBase*> order_;
 };
 

@@ -103,6 +103,15 @@ void ClearRect(const GifImageDesc& d, std::vector<std::uint8_t>& canvas, const A
             std::memset(&canvas[(static_cast<std::size_t>(y) * area.width + x) * 4], 0, 4);
 }
 
+// giflib answers null for a code it has no text for, and for none at all (an image of no rows
+// fails with no code set): those are said in words of our own.
+std::string ErrorText(int code) {
+    if (const char* text = GifErrorString(code))
+        return text;
+    return code == 0 ? std::string("giflib gives no reason")
+                     : "giflib error " + std::to_string(code);
+}
+
 }  // namespace
 
 GifDecoder::Result GifDecoder::Decode(const std::string& bytes) {
@@ -111,11 +120,11 @@ GifDecoder::Result GifDecoder::Decode(const std::string& bytes) {
     int error = 0;
     std::unique_ptr<GifFileType, Closer> gif(DGifOpen(&reader, ReadBytes, &error));
     if (!gif) {
-        result.error = std::string("not a GIF: ") + GifErrorString(error);
+        result.error = "not a GIF: " + ErrorText(error);
         return result;
     }
     if (DGifSlurp(gif.get()) != GIF_OK) {
-        result.error = std::string("broken GIF: ") + GifErrorString(gif->Error);
+        result.error = "broken GIF: " + ErrorText(gif->Error);
         return result;
     }
     const int width = gif->SWidth, height = gif->SHeight;
