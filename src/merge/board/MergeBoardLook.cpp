@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/fx/ParticleBurst.h"
@@ -29,6 +30,33 @@ engine::Image* Shape(engine::GameObject* parent, const std::string& name, engine
     image->raycastTarget = false;
     image->cornerRadius = radius;
     return image;
+}
+
+engine::GameObject* Panel(engine::GameObject* parent, const std::string& name, engine::Color color,
+                          float radius) {
+    engine::GameObject* root = parent->CreateChild(name);
+    root->Transform().Stretch();
+    auto part = [&](const char* partName, engine::Vec2 anchorMin, engine::Vec2 anchorMax,
+                    engine::Vec2 pivot, engine::Vec2 size, float corner) {
+        engine::Image* image = engine::UiFactory::CreateImage(root, partName, color, {}, size);
+        engine::RectTransform& t = image->Object().Transform();
+        t.SetAnchors(anchorMin, anchorMax);
+        t.pivot = pivot;
+        t.sizeDelta = size;
+        t.anchoredPosition = {0, 0};
+        image->raycastTarget = false;
+        image->cornerRadius = corner;
+    };
+    const float r = radius;
+    // The middle column at full height, and the two side strips between the corners.
+    part("middle", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-2 * r, 0}, 0);
+    part("left", {0, 0}, {0, 1}, {0, 0.5f}, {r, -2 * r}, 0);
+    part("right", {1, 0}, {1, 1}, {1, 0.5f}, {r, -2 * r}, 0);
+    part("cornerTL", {0, 0}, {0, 0}, {0, 0}, {2 * r, 2 * r}, r);
+    part("cornerTR", {1, 0}, {1, 0}, {1, 0}, {2 * r, 2 * r}, r);
+    part("cornerBL", {0, 1}, {0, 1}, {0, 1}, {2 * r, 2 * r}, r);
+    part("cornerBR", {1, 1}, {1, 1}, {1, 1}, {2 * r, 2 * r}, r);
+    return root;
 }
 
 engine::Text* Label(engine::GameObject* parent, const std::string& name, float size,

@@ -37,6 +37,12 @@ engine::Image* Picture(engine::GameObject* parent, const std::string& name,
 // A rounded rectangle that takes no taps.
 engine::Image* Shape(engine::GameObject* parent, const std::string& name, engine::Color color,
                      engine::Vec2 at, engine::Vec2 size, float radius);
+// An opaque rounded rectangle filling its parent, for large panels: plain rectangles (a fast
+// fill) with a disc in each corner, so only the corners are drawn as shapes. Each part is
+// opaque and may overlap the others; a colour with alpha would show the overlaps. The root
+// `name` takes no taps and can be stretched or placed by the caller.
+engine::GameObject* Panel(engine::GameObject* parent, const std::string& name, engine::Color color,
+                          float radius);
 // A bold one-line label filling its parent, shrinking to fit.
 engine::Text* Label(engine::GameObject* parent, const std::string& name, float size,
                     engine::Color color);

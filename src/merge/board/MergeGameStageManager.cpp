@@ -49,10 +49,10 @@ void MergeGameStageManager::Awake() {
 void MergeGameStageManager::BuildLayers() {
     engine::GameObject& o = Object();
     frame_ = o.CreateChild("frame");
-    Shape(frame_, "frameEdge", kCardEdge, {0, 0}, {1, 1}, 28)->Object().Transform().Stretch();
-    Shape(frame_, "frameFace", kCream, {0, 0}, {1, 1}, 24)
-        ->Object()
-        .Transform()
+    // The frame covers the whole board: drawn as panels, whose fills are cheap.
+    Panel(frame_, "frameEdge", kCardEdge, 28);
+    Panel(frame_, "frameFace", kCream, 24)
+        ->Transform()
         .Stretch(kFrameEdge, kFrameEdge, kFrameEdge, kFrameEdge);
     frame_->Transform().anchorMin = frame_->Transform().anchorMax = {0, 0};
     frame_->Transform().pivot = {0, 0};
