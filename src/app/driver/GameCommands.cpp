@@ -8,6 +8,7 @@
 #include "app/driver/IconEffectCommand.h"
 #include "app/driver/KitCommands.h"
 #include "app/driver/MergeCommands.h"
+#include "app/driver/MergeWorkerCommands.h"
 #include "app/driver/MergeWorldCommands.h"
 #include "app/driver/SoundCommands.h"
 #include "app/run/IsoTime.h"
@@ -215,6 +216,7 @@ void GameCommands::Register(Driver& driver) {
     KitCommands::Register(driver);
     EconomyCommands::Register(driver);
     MergeCommands::Register(driver);
+    MergeWorkerCommands::Register(driver);
     MergeWorldCommands::Register(driver);
     driver.RegisterCommand("ads",
                            [this](const json& c) { return SteerAds(services_.Platform(), c); });

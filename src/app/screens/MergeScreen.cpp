@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "app/screens/MergeCityTab.h"
 #include "app/screens/MergeJournalPopups.h"
 #include "app/screens/MergeStorePopups.h"
+#include "app/screens/MergeWorkerPopups.h"
 #include "app/screens/MergeWorldPopups.h"
 #include "app/wiring/MergeScreenWiring.h"
 #include "economy/WalletView.h"
@@ -342,7 +344,9 @@ void AddPopUpLayer(engine::Engine& engine) {
     engine::Canvas* layer =
         engine::UiFactory::CreateCanvas(engine, "MergePopUps", MergeScreen::kPopUpSortOrder);
     layer->Object().AddComponent<qb::MergePopUpManager>();
+    MergeWorkerPopups(&layer->Object(), *layer->Object().GetComponent<qb::MergePopUpManager>());
     MergeStorePopups(&layer->Object(), *layer->Object().GetComponent<qb::MergePopUpManager>());
+    MergeCityTab(*layer->Object().GetComponent<qb::MergePopUpManager>());
     MergeWorldPopups(&layer->Object(), *layer->Object().GetComponent<qb::MergePopUpManager>());
     MergeJournalPopups(&layer->Object(), *layer->Object().GetComponent<qb::MergePopUpManager>());
 }
@@ -378,6 +382,7 @@ qb::MergeGame* MergeScreen::Build(engine::Engine& engine) {
     b.game->_tapTutorial = b.parts.tapTutorial;
     b.parts.game = b.game;
     MergeScreenWiring::Wire(b.parts);
+    MergeWorkers(b.parts);
     AddPopUpLayer(engine);
     return b.game;
 }

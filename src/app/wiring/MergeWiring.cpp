@@ -10,6 +10,7 @@
 #include "merge/experts/ModelMergeGameExpert.h"
 #include "merge/model/MergeContent.h"
 #include "merge/model/ModelMergeGame.h"
+#include "merge/workers/ModelMergeWorkerRight.h"
 
 namespace app {
 
@@ -22,6 +23,7 @@ void MergeWiring::AddModels(qb::ModelRegistryConfig& registry) {
         std::make_shared<qb::MergeGameExpertAsset>(
             qb::MergeGameExpertAsset::Load(engine::Engine::Current().Assets()))));
     registry.scriptableSavables.push_back(std::make_shared<qb::ModelMergeGameCity>());
+    registry.scriptableSavables.push_back(std::make_shared<qb::ModelMergeWorkerRight>());
     // The board, boxes and houses read the powers of the models above from here on.
     MergePowersWiring::Install();
 }
