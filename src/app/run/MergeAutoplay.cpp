@@ -137,6 +137,15 @@ bool MergeAutoplay::FinishTutorial() {
 }
 
 std::string MergeAutoplay::Move() {
+    // A popup over the board (a discovery, the stage's completion) is closed first, as a
+    // player would before playing on.
+    const json open = io_.send({{"cmd", "popups"}}).value("open", json::array());
+    if (!open.empty() && open.back().is_string()) {
+        const std::string key = open.back().get<std::string>();
+        io_.send({{"cmd", "popups"}, {"close", key}});
+        Wait(0.3);
+        return "close " + key;
+    }
     const json board = Board();
     const int level = board.value("level", 0);
     for (const json& lock : board.value("locks", json::array()))

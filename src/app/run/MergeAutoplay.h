@@ -26,8 +26,9 @@ public:
     // The tutorial's lesson: the box button until the box row is full, boxes until the board
     // is, one merge, the closing tap. False when a step did not come within its tries.
     bool FinishTutorial();
-    // One move: open an openable lock space, else merge a pair, else (with room on the board)
-    // open a box or tap a source, else add a box. The move made ("" when none was left).
+    // One move: close the popup on top, else open an openable lock space, else merge a pair,
+    // else (with room on the board) open a box or tap a source, else add a box. The move made
+    // ("" when none was left).
     std::string Move();
     // Moves until lock space `index` is open; false after `maxMoves`.
     bool PlayUntilLockOpen(int index, int maxMoves);

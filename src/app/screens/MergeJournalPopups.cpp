@@ -25,6 +25,8 @@
 #include "merge/PopUpKeyMargeGame.h"
 #include "merge/board/MergeGameStageGrid.h"
 #include "merge/board/MergeGameStageManager.h"
+#include "merge/experts/ModelMergeGameExpert.h"
+#include "merge/experts/PopUpMargeGameGetExpert.h"
 #include "merge/journal/DynamicPadding.h"
 #include "merge/journal/JournalObject.h"
 #include "merge/journal/MergeJournalRules.h"
@@ -60,6 +62,20 @@ engine::Image* Picture(GameObject* parent, const std::string& name, const std::s
     image->raycastTarget = false;
     image->preserveAspect = true;
     return image;
+}
+
+// A quiet text button (a keyed word in soft ink) under a card's main pill.
+engine::Button* TextLink(GameObject* parent, const std::string& name, const std::string& key,
+                         float y) {
+    GameObject* object = parent->CreateChild(name);
+    object->Transform().Place({0.5f, 0.0f}, {0, y}, {320, 80});
+    engine::Image* hit =
+        card::Shape(object, "hit", Color::Clear(), {0.5f, 0.5f}, {0, 0}, {320, 80}, 0);
+    hit->raycastTarget = true;
+    auto* button = object->AddComponent<engine::Button>();
+    button->targetGraphic = hit;
+    card::KeyedLabel(object, "Label", key, 42, card::kSoftInk)->Object().Transform().Stretch();
+    return button;
 }
 
 engine::Button* GreenPill(GameObject* parent, const std::string& name, const std::string& key,
@@ -247,17 +263,23 @@ qb::PopUpMargeGameNewDiscovery* BuildDiscovery(GameObject* layer, qb::MergePopUp
 
     engine::Button* journal = GreenPill(c, "openJournalButton", "merge_journal", 830, {380, 120});
     popUp->_openJournalButton = journal;
-    engine::Button* ok =
-        engine::UiFactory::CreateButton(c, "okButton", "", {300, 80}, Color::Clear());
-    ok->Object().Transform().Place({0.5f, 0.0f}, {0, 960}, {300, 80});
-    if (auto* label = ok->Object().GetComponentInChildren<engine::Text>(true)) {
-        label->color = card::kSoftInk;
-        label->fontSize = 44;
-        label->bold = true;
-        label->Object().AddComponent<qb::KeyTextLocalizer>()->SetKey("ok");
-    }
-    popUp->AddCloseButton(ok);
-    popUp->showExpert = [](int) { qb::MergeGame::OpenPopUp(qb::PopUpKeyMargeGame::GET_EXPERT); };
+    popUp->AddCloseButton(TextLink(c, "okButton", "ok", 960));
+    // The family's expert comes with its first house and shows once the discovery closes.
+    popUp->addExpert = [](int id, const std::string& source) {
+        qb::Models::GetModel<qb::ModelMergeGameExpert>().AddExpert(id, source);
+    };
+    popUp->showExpert = [](int id) {
+        qb::PopUpManager* popUps = qb::PopUpManager::Instance();
+        auto* expert =
+            popUps ? popUps->Get<qb::PopUpMargeGameGetExpert>(qb::PopUpMargeGameGetExpert::kKey)
+                   : nullptr;
+        if (!expert) {
+            qb::MergeGame::OpenPopUp(qb::PopUpKeyMargeGame::GET_EXPERT);
+            return;
+        }
+        expert->SetData(id);
+        expert->Open();
+    };
     popUps._popUps.push_back(popUp);
     return popUp;
 }

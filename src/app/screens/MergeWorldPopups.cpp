@@ -16,7 +16,6 @@
 #include "engine/ui/UiFactory.h"
 #include "localization/KeyTextLocalizer.h"
 #include "localization/LocalizeDataAsset.h"
-#include "localization/LocalizedLabel.h"
 #include "localization/Localizer.h"
 #include "merge/MergeGame.h"
 #include "merge/MergePopUpManager.h"
@@ -64,6 +63,20 @@ engine::Text* Words(GameObject* parent, const std::string& name, const std::stri
     words->wrap = true;
     words->Object().Transform().Place({0.5f, 0.0f}, at, box);
     return words;
+}
+
+// A quiet text button (a keyed word in soft ink) under a card's main pill.
+engine::Button* TextLink(GameObject* parent, const std::string& name, const std::string& key,
+                         float y) {
+    GameObject* object = parent->CreateChild(name);
+    object->Transform().Place({0.5f, 0.0f}, {0, y}, {320, 80});
+    engine::Image* hit =
+        card::Shape(object, "hit", Color::Clear(), {0.5f, 0.5f}, {0, 0}, {320, 80}, 0);
+    hit->raycastTarget = true;
+    auto* button = object->AddComponent<engine::Button>();
+    button->targetGraphic = hit;
+    card::KeyedLabel(object, "Label", key, 42, card::kSoftInk)->Object().Transform().Stretch();
+    return button;
 }
 
 engine::Button* GreenPill(GameObject* parent, const std::string& name, const std::string& key,
@@ -116,9 +129,7 @@ qb::MergeWorldStage* StageCard(GameObject& parent, int stageLv) {
     // The current stage: its progress bar and percentage.
     GameObject* now = c->CreateChild("nowObj");
     now->Transform().Stretch();
-    card::Shape(now, "frame", card::kSun, {0.5f, 0.5f}, {0, 0}, kStageCard + Vec2{12, 12}, 50)
-        ->Object()
-        .SetAsFirstSibling();
+    card::Shape(now, "frame", card::kSun, {0.5f, 0.5f}, {0, 0}, kStageCard, 44);
     engine::Image* barBack =
         card::Shape(now, "parBack", kBarBack, {0, 0.0f}, {300 + 180, 170}, {360, 40}, 20);
     engine::Image* fill = card::Shape(&barBack->Object(), "parImage", card::kGreen, {0.5f, 0.5f},
@@ -131,10 +142,12 @@ qb::MergeWorldStage* StageCard(GameObject& parent, int stageLv) {
     stage->_nowObj = now;
     // A finished stage: the check.
     stage->_checkObj = Check(c, "checkObj", {1, 0.5f}, {-80, 0}, 84);
-    // The reveal: a burst of sun behind the picture while the card pops.
-    engine::Image* glow =
-        card::Shape(c, "newAnim", card::kSun.WithAlpha(0.6f), {0, 0.5f}, {150, 0}, {250, 250}, 125);
+    // The reveal: a white halo behind the picture while the card pops.
+    engine::Image* glow = card::Shape(c, "newAnim", Color::White().WithAlpha(0.7f), {0, 0.5f},
+                                      {150, 0}, {256, 256}, 128);
     glow->Object().SetAsFirstSibling();
+    // The current card's sun face lies under everything else on the card.
+    now->SetAsFirstSibling();
     stage->_newAnimObjs = {&glow->Object()};
     auto* anim = root->AddComponent<engine::Animator>();
     anim->AddState(qb::MergeWorldStage::kRunTrigger, engine::AnimationClip::Pop(0.6f, 1.12f));
@@ -169,10 +182,11 @@ void BuildWorldMap(GameObject* layer, qb::MergePopUpManager& popUps) {
     map->_worldStage = &StageCard;
 
     // The cursor: the guide's face beside the card, with a "you are here" pin.
+    // On its card it sits on the goal picture's upper left.
     GameObject* cursor = c->CreateChild("cursorObj");
-    cursor->Transform().Place({1, 0.5f}, {-40, -40}, {150, 150});
-    card::Shape(cursor, "pin", card::kPink, {0.5f, 0.5f}, {0, 0}, {150, 150}, 75);
-    Picture(cursor, "face", "sprites/merge/Worker/0", {0.5f, 0.5f}, {0, 0}, {118, 118});
+    cursor->Transform().Place({0, 0.5f}, {56, -86}, {112, 112});
+    card::Shape(cursor, "pin", card::kPink, {0.5f, 0.5f}, {0, 0}, {112, 112}, 56);
+    Picture(cursor, "face", "sprites/merge/Worker/0", {0.5f, 0.5f}, {0, 0}, {88, 88});
     auto* bob = cursor->AddComponent<engine::Animator>();
     bob->AddState("Bob", engine::AnimationClip::Pulse(0.06f, 1.0f));
     bob->SetDefaultState("Bob");
@@ -236,16 +250,7 @@ void BuildReset(GameObject* layer, qb::MergePopUpManager& popUps) {
             {150, 150});
     Words(c, "words", "merge_reset_body", 44, {0, 600}, {720, 140});
     popUp->_resetButton = GreenPill(c, "resetButton", "merge_next_stage", 770, {480, 130});
-    engine::Button* later =
-        engine::UiFactory::CreateButton(c, "laterButton", "", {300, 80}, Color::Clear());
-    later->Object().Transform().Place({0.5f, 0.0f}, {0, 880}, {300, 80});
-    if (auto* label = later->Object().GetComponentInChildren<engine::Text>(true)) {
-        label->color = card::kSoftInk;
-        label->fontSize = 40;
-        label->bold = true;
-        qb::LocalizedLabel::Keyed(*label, "close");
-    }
-    popUp->AddCloseButton(later);
+    popUp->AddCloseButton(TextLink(c, "laterButton", "close", 880));
     popUps._popUps.push_back(popUp);
 }
 

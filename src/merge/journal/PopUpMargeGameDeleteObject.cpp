@@ -1,5 +1,6 @@
 #include "merge/journal/PopUpMargeGameDeleteObject.h"
 
+#include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -12,9 +13,16 @@ void PopUpMargeGameDeleteObject::OnFirstActive() {
             engine::WhileAlive(this, [](PopUpMargeGameDeleteObject& p) { p.OnDelete(); }));
 }
 
-void PopUpMargeGameDeleteObject::SetSprite(const std::string& sprite) {
+void PopUpMargeGameDeleteObject::OnEnable() {
     if (_image)
-        _image->sprite = sprite;
+        _image->Object().SetActive(!_image->sprite.empty());
+}
+
+void PopUpMargeGameDeleteObject::SetSprite(const std::string& sprite) {
+    if (!_image)
+        return;
+    _image->sprite = sprite;
+    _image->Object().SetActive(!sprite.empty());
 }
 
 void PopUpMargeGameDeleteObject::SetDeleteAction(std::function<void()> p) {

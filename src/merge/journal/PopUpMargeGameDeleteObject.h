@@ -30,6 +30,8 @@ public:
 
 protected:
     void OnFirstActive() override;
+    // A prompt shown without a picture shows no empty frame.
+    void OnEnable() override;
 };
 
 // Explains throwing objects away ("MARGE_GAME_DELETE_MANUAL").

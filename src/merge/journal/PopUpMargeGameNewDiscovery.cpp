@@ -23,6 +23,15 @@ void PopUpMargeGameNewDiscovery::OnFirstActive() {
             engine::WhileAlive(this, [](PopUpMargeGameNewDiscovery& p) { p.OpenJournal(); }));
 }
 
+void PopUpMargeGameNewDiscovery::OnEnable() {
+    if (data)
+        return;
+    if (_image)
+        _image->Object().SetActive(false);
+    if (_getCashText)
+        _getCashText->text.clear();
+}
+
 int PopUpMargeGameNewDiscovery::ExpertId() const {
     const ModelMergeObjectDatas* datas = _modelObjectDatas;
     if (!datas)

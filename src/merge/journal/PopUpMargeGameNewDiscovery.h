@@ -52,6 +52,8 @@ public:
 
 protected:
     void OnFirstActive() override;
+    // Shown without a discovery (SetData not called yet) it shows no picture.
+    void OnEnable() override;
 
 private:
     void OpenJournal();
