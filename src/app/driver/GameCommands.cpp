@@ -8,6 +8,7 @@
 #include "app/driver/IconEffectCommand.h"
 #include "app/driver/KitCommands.h"
 #include "app/driver/MergeCommands.h"
+#include "app/driver/MergeStoreCommands.h"
 #include "app/driver/MergeWorkerCommands.h"
 #include "app/driver/MergeWorldCommands.h"
 #include "app/driver/SoundCommands.h"
@@ -216,6 +217,7 @@ void GameCommands::Register(Driver& driver) {
     KitCommands::Register(driver);
     EconomyCommands::Register(driver);
     MergeCommands::Register(driver);
+    MergeStoreCommands::Register(driver);
     MergeWorkerCommands::Register(driver);
     MergeWorldCommands::Register(driver);
     driver.RegisterCommand("ads",

@@ -8,6 +8,7 @@
 #include "app/screens/MergeWorkerPopups.h"
 #include "app/screens/MergeWorldPopups.h"
 #include "app/wiring/MergeScreenWiring.h"
+#include "app/wiring/MergeStoreWiring.h"
 #include "economy/WalletView.h"
 #include "economy/WalletViewDouble.h"
 #include "engine/Engine.h"
@@ -382,6 +383,7 @@ qb::MergeGame* MergeScreen::Build(engine::Engine& engine) {
     b.game->_tapTutorial = b.parts.tapTutorial;
     b.parts.game = b.game;
     MergeScreenWiring::Wire(b.parts);
+    MergeStoreWiring::Wire(b.parts);
     MergeWorkers(b.parts);
     AddPopUpLayer(engine);
     return b.game;

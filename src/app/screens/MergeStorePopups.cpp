@@ -1,5 +1,7 @@
 #include "app/screens/MergeStorePopups.h"
 
+#include "app/screens/MergeBoostPopups.h"
+
 #include <string>
 
 #include "economy/CurrencyKind.h"
@@ -10,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "merge/MergePopUpManager.h"
+#include "merge/store/MergeStoreContents.h"
+#include "merge/store/MergeStorePopUps.h"
 #include "merge/store/PopUpMargeGameStore.h"
 #include "ui/CardParts.h"
 #include "ui/ToggleGroupChildUI.h"
@@ -111,11 +115,223 @@ void BuildStore(GameObject* layer, qb::MergePopUpManager& popUps, qb::PopUpMarge
     out = store;
 }
 
+constexpr Color kGrey = Color::Hex(0xB9ADA2, 0.85f);
+
+// A price pill with an icon and an amount, and a grey cover while out of reach.
+engine::Button* PricePill(GameObject* parent, const std::string& name, Vec2 at, Vec2 size,
+                          const std::string& icon, engine::Text*& amount, GameObject*& grey) {
+    engine::Button* pill =
+        card::Pill(parent, name, {0.5f, 0.5f}, at, size, card::kGreen, card::kGreenLip);
+    GameObject* face = pill->Object().Find("face");
+    Picture(face, "icon", icon, {0, 0.5f}, {size.y * 0.45f + 8, 0},
+            {size.y * 0.62f, size.y * 0.62f});
+    amount = card::Label(face, "amount", 42, Color::White());
+    amount->Object().Transform().Stretch(size.y * 0.9f, 0, 18, 0);
+    engine::Image* cover =
+        card::Shape(&pill->Object(), "grayImage", kGrey, {0.5f, 0.5f}, {0, 0}, size, size.y / 2);
+    grey = &cover->Object();
+    grey->SetActive(false);
+    return pill;
+}
+
+// One pack of the offers: what it gives (icon and amount) for merge cash.
+void Pack(GameObject* parent, const std::string& name, Vec2 at,
+          qb::MergeGameStoreContentsCoin::Pays pays, int amount, int cost) {
+    const Vec2 size{270, 300};
+    engine::Image* back = card::Shape(parent, name, Color::White(), {0.5f, 0.0f}, at, size, 36);
+    GameObject* b = &back->Object();
+    auto* pack = b->AddComponent<qb::MergeGameStoreContentsCoin>();
+    pack->pays = pays;
+    pack->_coinBaseNum = amount;
+    pack->_costNum = cost;
+    const bool coins = pays == qb::MergeGameStoreContentsCoin::Pays::MergeCoin;
+    Picture(b, "icon", coins ? "sprites/merge/Icons/coin" : "sprites/merge/Icons/ticket",
+            {0.5f, 0.0f}, {0, 80}, {110, 110});
+    pack->_coinText = card::Label(b, "coinText", 44, card::kInk);
+    pack->_coinText->Object().Transform().Place({0.5f, 0.0f}, {0, 170}, {240, 56});
+    GameObject* grey = nullptr;
+    pack->button = PricePill(b, "button", {0, 90}, {220, 92}, "sprites/merge/Icons/cash",
+                             pack->_costText, grey);
+    pack->_grayImage = grey;
+}
+
+void BuildOfferTab(qb::PopUpMargeGameStore& store) {
+    GameObject* page = store.TabContent(qb::PopUpMargeGameStore::Offer);
+    // Free cash for ads, a few times a window.
+    engine::Image* free =
+        card::Shape(page, "adCash", Color::White(), {0.5f, 0.0f}, {0, 110}, {860, 200}, 40);
+    GameObject* f = &free->Object();
+    Picture(f, "icon", "sprites/merge/Icons/cash", {0, 0.5f}, {100, 0}, {130, 130});
+    card::KeyedLabel(f, "title", "merge_store_free_cash", 44, card::kInk)
+        ->Object()
+        .Transform()
+        .Place({0, 0.5f}, {350, -44}, {300, 56});
+    store.adCashText = card::Label(f, "adCashText", 34, card::kSoftInk, false);
+    store.adCashText->Object().Transform().Place({0, 0.5f}, {350, 8}, {300, 44});
+    store.adTimeText = card::Label(f, "adTimeText", 32, card::kSoftInk, false);
+    store.adTimeText->Object().Transform().Place({0, 0.5f}, {350, 56}, {300, 40});
+    engine::Button* watch = card::Pill(f, "adCashButton", {1, 0.5f}, {-140, 0}, {230, 104},
+                                       card::kPink, card::kPinkLip);
+    card::KeyedLabel(watch->Object().Find("face"), "Label", "merge_watch", 44, Color::White())
+        ->Object()
+        .Transform()
+        .Stretch(20, 0, 20, 0);
+    engine::Image* cover =
+        card::Shape(&watch->Object(), "adGrayImage", kGrey, {0.5f, 0.5f}, {0, 0}, {230, 104}, 52);
+    store.adCashButton = watch;
+    store.adGrayImage = &cover->Object();
+
+    using Pays = qb::MergeGameStoreContentsCoin::Pays;
+    card::KeyedLabel(page, "coinsTitle", "merge_store_coins", 40, card::kSoftInk)
+        ->Object()
+        .Transform()
+        .Place({0.5f, 0.0f}, {0, 250}, {600, 50});
+    Pack(page, "coinPack_0", {-290, 290 + 150}, Pays::MergeCoin, 1000, 10);
+    Pack(page, "coinPack_1", {0, 290 + 150}, Pays::MergeCoin, 6000, 50);
+    Pack(page, "coinPack_2", {290, 290 + 150}, Pays::MergeCoin, 15000, 110);
+
+    GameObject* tickets = page->CreateChild("giftTicketObj");
+    tickets->Transform().Place({0.5f, 0.0f}, {0, 640 + 170}, {888, 340});
+    card::KeyedLabel(tickets, "ticketsTitle", "merge_store_tickets", 40, card::kSoftInk)
+        ->Object()
+        .Transform()
+        .Place({0.5f, 0.0f}, {0, 25}, {600, 50});
+    Pack(tickets, "ticketPack_0", {-145, 65 + 150}, Pays::GiftTicket, 1, 15);
+    Pack(tickets, "ticketPack_1", {145, 65 + 150}, Pays::GiftTicket, 5, 60);
+    store._giftTicketObj = tickets;
+}
+
+GameObject* PopUpCard(GameObject* layer, const std::string& key, Vec2 size, GameObject*& holder) {
+    holder = card::DimmedHolder(layer, key);
+    holder->SetActive(false);
+    return card::Card(holder, size);
+}
+
+void Title(GameObject* c, const std::string& key, float y) {
+    card::KeyedLabel(c, "title", key, 68, card::kInk)
+        ->Object()
+        .Transform()
+        .Place({0.5f, 0.0f}, {0, y}, {720, 90});
+}
+
+engine::Text* Body(GameObject* c, const std::string& key, float y, float width) {
+    engine::Text* body = card::KeyedLabel(c, "body", key, 40, card::kSoftInk);
+    body->wrap = true;
+    body->Object().Transform().Place({0.5f, 0.0f}, {0, y}, {width, 110});
+    return body;
+}
+
+void BuildCashChestPopUp(GameObject* layer, qb::MergePopUpManager& popUps) {
+    GameObject* holder = nullptr;
+    const Vec2 size{880, 1100};
+    GameObject* c = PopUpCard(layer, qb::PopUpMargeGameCashChest::kKey, size, holder);
+    auto* popUp = holder->AddComponent<qb::PopUpMargeGameCashChest>();
+    popUp->openOffer = [] { qb::PopUpMargeGameStore::OpenOffer(); };
+    Title(c, "merge_cash_chest_title", 100);
+    Picture(c, "chest", "sprites/merge/CashChest/0", {0.5f, 0.0f}, {0, 270}, {210, 210});
+    Body(c, "merge_cash_chest_body", 440, 720);
+    // What it may hold: each of the stage's kinds at levels 2, 4 and 5.
+    engine::Image* inset =
+        card::Shape(c, "contents", card::kInset, {0.5f, 0.0f}, {0, 660}, {760, 300}, 36);
+    std::vector<engine::Image*>* rows[] = {&popUp->_images1, &popUp->_images2, &popUp->_images3};
+    for (int r = 0; r < 3; ++r)
+        for (int i = 0; i < 4; ++i)
+            rows[r]->push_back(
+                Picture(&inset->Object(), "image" + std::to_string(r + 1) + "_" + std::to_string(i),
+                        "", {0.5f, 0.0f}, {(i - 1.5f) * 170, 55 + r * 95.0f}, {86, 86}));
+    engine::Text* cost = nullptr;
+    GameObject* grey = nullptr;
+    popUp->_openButton = PricePill(c, "openButton", {-170, size.y / 2 - 130}, {300, 110},
+                                   "sprites/merge/Icons/cash", cost, grey);
+    cost->text = std::to_string(qb::PopUpMargeGameCashChest::Cost);
+    engine::Button* later = card::Pill(c, "closeButton", {0.5f, 0.0f}, {170, size.y - 130},
+                                       {300, 110}, card::kInset, card::kCardEdge);
+    card::KeyedLabel(later->Object().Find("face"), "Label", "close", 44, card::kSoftInk)
+        ->Object()
+        .Transform()
+        .Stretch(20, 0, 20, 0);
+    popUp->AddCloseButton(later);
+    popUps._popUps.push_back(popUp);
+}
+
+void BuildFreeGiftPopUp(GameObject* layer, qb::MergePopUpManager& popUps) {
+    GameObject* holder = nullptr;
+    const Vec2 size{860, 900};
+    GameObject* c = PopUpCard(layer, qb::PopUpMargeGameFreeGift::kKey, size, holder);
+    auto* popUp = holder->AddComponent<qb::PopUpMargeGameFreeGift>();
+    Title(c, "merge_free_gift_title", 100);
+    engine::Image* glow = card::Shape(c, "glow", card::kSun.WithAlpha(0.45f), {0.5f, 0.0f},
+                                      {0, 320}, {260, 260}, 130);
+    Picture(&glow->Object(), "ticket", "sprites/merge/Icons/ticket", {0.5f, 0.5f}, {0, 0},
+            {200, 200});
+    Body(c, "merge_free_gift_body", 540, 700);
+    engine::Button* ok = card::Pill(c, "okButton", {0.5f, 0.0f}, {0, size.y - 130}, {380, 120},
+                                    card::kGreen, card::kGreenLip);
+    card::KeyedLabel(ok->Object().Find("face"), "Label", "merge_free_gift_use", 48, Color::White())
+        ->Object()
+        .Transform()
+        .Stretch(24, 0, 24, 0);
+    popUp->AddCloseButton(ok);
+    popUps._popUps.push_back(popUp);
+}
+
+void BuildOfflineBonusPopUp(GameObject* layer, qb::MergePopUpManager& popUps) {
+    GameObject* holder = nullptr;
+    const Vec2 size{880, 1120};
+    GameObject* c = PopUpCard(layer, qb::PopUpMargeGameOfflineBonus::kKey, size, holder);
+    auto* popUp = holder->AddComponent<qb::PopUpMargeGameOfflineBonus>();
+    Title(c, "merge_offline_title", 100);
+    Body(c, "merge_offline_body", 200, 720);
+    engine::Image* pill =
+        card::Shape(c, "coinPill", card::kInset, {0.5f, 0.0f}, {0, 380}, {520, 130}, 65);
+    Picture(&pill->Object(), "coin", "sprites/merge/Icons/coin", {0, 0.5f}, {75, 0}, {100, 100});
+    popUp->_coinText = card::Label(&pill->Object(), "coinText", 64, card::kInk);
+    popUp->_coinText->Object().Transform().Stretch(140, 0, 40, 0);
+    // The time away over a fixed half hour.
+    const float gauge = 640;
+    card::Shape(c, "timeBack", card::kInset, {0.5f, 0.0f}, {0, 560}, {gauge, 44}, 22);
+    engine::Image* fill = card::Shape(c, "timeFillImage", card::kSun, {0, 0.0f},
+                                      {(size.x - gauge) / 2, 560}, {gauge, 44}, 22);
+    fill->Object().Transform().pivot = {0, 0.5f};
+    popUp->_timeFillImage = fill;
+    popUp->_timeFillWidth = gauge;
+    popUp->_timeText = card::Label(c, "timeText", 38, card::kSoftInk);
+    popUp->_timeText->Object().Transform().Place({0.5f, 0.0f}, {0, 620}, {600, 50});
+    popUp->_timeText2 = card::Label(c, "timeText2", 30, card::kInk);
+    popUp->_timeText2->Object().Transform().Place({0.5f, 0.0f}, {0, 560}, {600, 40});
+    popUp->_timeText2->Object().SetActive(false);
+
+    engine::Button* twice = card::Pill(c, "rewardButton", {0.5f, 0.0f}, {0, 790}, {480, 130},
+                                       card::kPink, card::kPinkLip);
+    card::KeyedLabel(twice->Object().Find("face"), "Label", "merge_offline_double", 48,
+                     Color::White())
+        ->Object()
+        .Transform()
+        .Stretch(24, 0, 24, 0);
+    popUp->_rewardButton = twice;
+    engine::Button* take = card::Pill(c, "closeButton", {0.5f, 0.0f}, {0, 950}, {380, 110},
+                                      card::kGreen, card::kGreenLip);
+    card::KeyedLabel(take->Object().Find("face"), "Label", "merge_offline_take", 44, Color::White())
+        ->Object()
+        .Transform()
+        .Stretch(24, 0, 24, 0);
+    popUp->_closeButton = take;
+    popUp->SetOfflineBonus(0, 0);  // shown empty until the controller fills it
+    popUps._popUps.push_back(popUp);
+}
+
 }  // namespace
 
 qb::PopUpMargeGameStore* MergeStorePopups(GameObject* layer, qb::MergePopUpManager& popUps) {
     qb::PopUpMargeGameStore* store = nullptr;
     BuildStore(layer, popUps, store);
+    BuildOfferTab(*store);
+    MergeBoostPopups(layer, popUps, *store);
+    BuildCashChestPopUp(layer, popUps);
+    BuildFreeGiftPopUp(layer, popUps);
+    BuildOfflineBonusPopUp(layer, popUps);
+    // The layer lives from the stage scene's start: a run without the merge mode counts here.
+    layer->AddComponent<qb::MargeGameOfflineBonus>();
     popUps.AddPopup();
     return store;
 }

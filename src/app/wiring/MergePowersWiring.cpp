@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "core/Models.h"
+#include "merge/boosts/MergeGameBoostCoinManager.h"
+#include "merge/boosts/ModelMergeGameBoost.h"
 #include "merge/city/ModelMergeGameCity.h"
 #include "merge/experts/ModelMergeGameExpert.h"
 
@@ -41,6 +43,24 @@ int GameMergePowers::GetExpertValue(qb::MergeGameExpertPowerKind kind) const {
     if (!qb::Models::HasModel<qb::ModelMergeGameExpert>())
         return MergePowers::GetExpertValue(kind);
     return qb::Models::GetModel<qb::ModelMergeGameExpert>().GetMergeBoostValue(kind);
+}
+
+int GameMergePowers::GetMergeBoostValue(qb::MergeBoostKind kind, int level,
+                                        const std::string& objectKind) const {
+    if (!qb::Models::HasModel<qb::ModelMergeGameBoost>())
+        return MergePowers::GetMergeBoostValue(kind, level, objectKind);
+    return qb::Models::GetModel<qb::ModelMergeGameBoost>().GetMergeBoostValue(kind, level,
+                                                                              objectKind);
+}
+
+bool GameMergePowers::IsCoinBoostActive() const {
+    const qb::MergeGameBoostCoinManager* boost = qb::MergeGameBoostCoinManager::Instance();
+    return boost ? boost->IsActive() : MergePowers::IsCoinBoostActive();
+}
+
+std::string GameMergePowers::CoinBoostTimeText() const {
+    const qb::MergeGameBoostCoinManager* boost = qb::MergeGameBoostCoinManager::Instance();
+    return boost ? boost->GetTimeText() : MergePowers::CoinBoostTimeText();
 }
 
 void MergePowersWiring::Install() {

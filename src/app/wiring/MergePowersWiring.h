@@ -17,6 +17,10 @@ public:
     int GetBankCashPar() const override;
     int GetBankCashPower() const override;
     int GetExpertValue(qb::MergeGameExpertPowerKind kind) const override;
+    int GetMergeBoostValue(qb::MergeBoostKind kind, int level,
+                           const std::string& objectKind) const override;
+    bool IsCoinBoostActive() const override;
+    std::string CoinBoostTimeText() const override;
 };
 
 class MergePowersWiring {

@@ -5,6 +5,8 @@
 #include "app/wiring/MergePowersWiring.h"
 #include "core/ModelRegistryConfig.h"
 #include "engine/Engine.h"
+#include "merge/boosts/MergeBoostData.h"
+#include "merge/boosts/ModelMergeGameBoost.h"
 #include "merge/city/ModelMergeGameCity.h"
 #include "merge/experts/MergeGameExpertData.h"
 #include "merge/experts/ModelMergeGameExpert.h"
@@ -24,6 +26,9 @@ void MergeWiring::AddModels(qb::ModelRegistryConfig& registry) {
             qb::MergeGameExpertAsset::Load(engine::Engine::Current().Assets()))));
     registry.scriptableSavables.push_back(std::make_shared<qb::ModelMergeGameCity>());
     registry.scriptableSavables.push_back(std::make_shared<qb::ModelMergeWorkerRight>());
+    registry.scriptableSavables.push_back(std::make_shared<qb::ModelMergeGameBoost>(
+        std::make_shared<qb::MergeBoostItems>(
+            qb::MergeBoostItems::Load(engine::Engine::Current().Assets()))));
     // The board, boxes and houses read the powers of the models above from here on.
     MergePowersWiring::Install();
 }

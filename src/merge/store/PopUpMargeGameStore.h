@@ -1,21 +1,26 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/PopUpBase.h"
 #include "engine/Signal.h"
+#include "merge/store/MergeStoreRules.h"
 
 namespace engine {
+class Button;
 class GameObject;
-}
+class Text;
+}  // namespace engine
 
 namespace qb {
 
 class ToggleGroupUI;
 
 // The merge store: a strip of four tabs over four pages (boosts, city, experts, offers). Each
-// part fills its own page through TabContent; the store only switches between them. The
-// openers find the store by its key, select the tab and open it.
+// part fills its own page through TabContent; the store switches between them and runs the
+// offers' free cash: a rewarded ad pays 30 merge cash, three times in a window of 3 h 11 min
+// from the first. The openers find the store by its key, select the tab and open it.
 class PopUpMargeGameStore : public PopUpBase {
 public:
     static constexpr const char* kKey = "MARGE_GAME_SHOP";
@@ -30,7 +35,26 @@ public:
     // The pages, by tab: each stretched over the store's content area and shown alone.
     engine::GameObject* _tabs[kTabCount] = {};
 
+    int adNum = 0;
+    int adMaxNum = 3;
+    int h = 3;
+    int m = 11;
+    engine::Button* adCashButton = nullptr;
+    engine::GameObject* adGrayImage = nullptr;
+    engine::Text* adCashText = nullptr;
+    engine::Text* adTimeText = nullptr;
+    engine::GameObject* _cashView = nullptr;  // where the free cash flies to
+    engine::GameObject* _giftTicketObj = nullptr;
+    std::vector<engine::GameObject*> _expertObjs;
+    std::vector<engine::GameObject*> _cityObjs;
+
     std::string Key() const override { return kKey; }
+
+    // Reads the free-cash window (emptied once it has passed) and shows it.
+    void CheckAd();
+    // The free-cash button: a rewarded ad while the window has ads left.
+    void OnAdCashButton();
+    void OnAdRewarded(const std::string& rewardName);
 
     // The page of tab `index` (parent of that tab's rows); nullptr for an index out of range.
     engine::GameObject* TabContent(int index) const;
@@ -53,10 +77,15 @@ public:
 
 protected:
     void OnFirstActive() override;
+    void OnEnable() override;
+    void Update() override;
 
 private:
     void ShowTab(int index);
 
+    MergeStoreRules::Minutes Window() const { return MergeStoreRules::Minutes(h * 60 + m); }
+
+    MergeStoreRules::TimePoint lastTime_{};
     int activeTab_ = 0;
     bool tabsWired_ = false;
     engine::Subscription moveListener_;

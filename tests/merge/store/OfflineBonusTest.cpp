@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/ModelRegistryConfig.h"
+#include "core/Models.h"
+#include "economy/ModelWalletDouble.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "merge/MergeModelFixture.h"
+#include "merge/store/MergeStorePopUps.h"
+#include "merge/store/MergeStoreRules.h"
+
+namespace {
+
+class OfflineBonusTest : public MergeModelTest {
+protected:
+    OfflineBonusTest() {
+        qb::MergeGameConstant::MergeOfflineBonusEnable() = true;
+        qb::ModelRegistryConfig config;
+        config.scriptableSavables = {coins_};
+        qb::Models::Configure(std::move(config));
+    }
+    ~OfflineBonusTest() override { qb::MergeGameConstant::MergeOfflineBonusEnable() = false; }
+
+    double Coins() { return coins_->GetCount(qb::CurrencyKindDouble::MergeCoin); }
+
+    std::shared_ptr<qb::ModelWalletDouble> coins_ = std::make_shared<qb::ModelWalletDouble>();
+};
+
+// Away 2 minutes: nothing (below 3); 45 minutes count as 30, and the labels read 30m / 30m; the
+// amount never passes its cap of 20 x 100^stage.
+TEST_F(OfflineBonusTest, TheAbsenceCountsFromThreeMinutesUpToHalfAnHour) {
+    const struct {
+        double away;
+        int minutes;
+        std::string label;
+    } cases[] = {
+        {2, 0, "0m / 30m"}, {3, 3, "3m / 30m"}, {17.5, 17, "17m / 30m"}, {45, 30, "30m / 30m"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.away);
+        auto model = Loaded();
+        model->ResetSaveCloseTime();
+        model->SaveCloseTime();
+        AdvanceMinutes(c.away);
+        EXPECT_EQ(model->OfflineBonusTime(), c.minutes);
+        EXPECT_EQ(model->EnableOfflineBonus(), c.minutes >= 3);
+        EXPECT_EQ(qb::MergeStoreRules::OfflineTimeText(model->OfflineBonusTime()), c.label);
+        const double coin = model->OfflineBonusCoin();
+        if (c.minutes == 0) {
+            EXPECT_EQ(coin, 0.0);
+        } else {
+            EXPECT_GT(coin, 0.0);
+            EXPECT_LE(coin, 2000.0);
+        }
+    }
+}
+
+// The popup shows the amount through the formatter and pays it once: single on the close
+// button, and nothing more for a second press.
+TEST_F(OfflineBonusTest, ThePopupPaysItsBonusOnce) {
+    engine::GameObject* holder = engine_.CreateObject("MARGE_GAME_OFFLINE_BONUS");
+    holder->SetActive(false);
+    auto* popUp = holder->AddComponent<qb::PopUpMargeGameOfflineBonus>();
+    popUp->_coinText = engine::UiFactory::CreateText(holder, "coinText", "", 40);
+    popUp->_timeText = engine::UiFactory::CreateText(holder, "timeText", "", 40);
+    popUp->SetOfflineBonus(1800, 30);
+    EXPECT_EQ(popUp->_coinText->text, "1.8K");
+    EXPECT_EQ(popUp->_timeText->text, "30m / 30m");
+    popUp->Open();
+    const double before = Coins();
+    popUp->CoinGet(1);
+    popUp->CoinGet(2);
+    EXPECT_DOUBLE_EQ(Coins() - before, 1800.0);
+    EXPECT_FALSE(holder->ActiveSelf());
+    // Opened again with a new bonus, it pays that one, doubled.
+    popUp->SetOfflineBonus(500, 10);
+    popUp->Open();
+    popUp->CoinGet(2);
+    EXPECT_DOUBLE_EQ(Coins() - before, 2800.0);
+}
+
+}  // namespace
