@@ -22,12 +22,13 @@ FRAMES = 40
 
 
 class Game:
-    def __init__(self, binary, folder, remote):
+    def __init__(self, binary, folder, remote, window=False):
         with open(os.path.join(folder, "remote.json"), "w") as f:
             json.dump(remote, f)
         self.log = open(os.path.join(folder, "stderr.txt"), "w")
         self.proc = subprocess.Popen(
-            [binary, "--headless", "--driver", "--data-dir", "data", "--seed", "7",
+            [binary] + (["--window-size", "1080x1920"] if window else ["--headless"]) +
+            ["--driver", "--data-dir", "data", "--seed", "7",
              "--remote-config", "remote.json", "--ads", "init_delay=0,latency=0,show_seconds=0.5"],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log, text=True, cwd=folder)
 
@@ -132,6 +133,8 @@ def main(argv):
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--game", default=None)
     ap.add_argument("--bare", default=None)
+    ap.add_argument("--window", action="store_true",
+                    help="measure the game in its window (SDL's accelerated renderer where there is one)")
     args = ap.parse_args(argv)
     game_bin = args.game or find("quillbrook")
     bare_bin = args.bare or find("bench/bench_bare_quads")
@@ -139,7 +142,8 @@ def main(argv):
         print("screenbench: build the game and bench_bare_quads first (or pass --game/--bare)")
         return 2
     folder = tempfile.mkdtemp(prefix="qb-screenbench-")
-    game = Game(os.path.abspath(game_bin), folder, {"MergeShowLv": 1, "MergeShowPopLv": -1})
+    game = Game(os.path.abspath(game_bin), folder, {"MergeShowLv": 1, "MergeShowPopLv": -1},
+                args.window)
     rows = []
     try:
         for name, perf in screens(game):
