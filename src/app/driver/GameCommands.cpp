@@ -8,6 +8,7 @@
 #include "app/driver/IconEffectCommand.h"
 #include "app/driver/KitCommands.h"
 #include "app/driver/MergeCommands.h"
+#include "app/driver/MergeExpertCommands.h"
 #include "app/driver/MergeStoreCommands.h"
 #include "app/driver/MergeWorkerCommands.h"
 #include "app/driver/MergeWorldCommands.h"
@@ -217,6 +218,7 @@ void GameCommands::Register(Driver& driver) {
     KitCommands::Register(driver);
     EconomyCommands::Register(driver);
     MergeCommands::Register(driver);
+    MergeExpertCommands::Register(driver);
     MergeStoreCommands::Register(driver);
     MergeWorkerCommands::Register(driver);
     MergeWorldCommands::Register(driver);

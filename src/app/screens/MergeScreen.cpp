@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/screens/MergeCityTab.h"
+#include "app/screens/MergeExpertPopups.h"
 #include "app/screens/MergeJournalPopups.h"
 #include "app/screens/MergeStorePopups.h"
 #include "app/screens/MergeWorkerPopups.h"
@@ -347,6 +348,7 @@ void AddPopUpLayer(engine::Engine& engine) {
     layer->Object().AddComponent<qb::MergePopUpManager>();
     MergeWorkerPopups(&layer->Object(), *layer->Object().GetComponent<qb::MergePopUpManager>());
     MergeStorePopups(&layer->Object(), *layer->Object().GetComponent<qb::MergePopUpManager>());
+    MergeExpertPopups(&layer->Object(), *layer->Object().GetComponent<qb::MergePopUpManager>());
     MergeCityTab(*layer->Object().GetComponent<qb::MergePopUpManager>());
     MergeWorldPopups(&layer->Object(), *layer->Object().GetComponent<qb::MergePopUpManager>());
     MergeJournalPopups(&layer->Object(), *layer->Object().GetComponent<qb::MergePopUpManager>());

@@ -73,11 +73,20 @@ void PopUpMargeGameExpert::OnEnable() {
         Refresh();
 }
 
+void PopUpMargeGameExpert::Update() {
+    if (started_ &&
+        (Model().EquipID() != shownEquip_ || Model().ExpertList().size() != shownOwned_))
+        Refresh();
+}
+
 void PopUpMargeGameExpert::SetTab(int tab) {
     tab_ = std::clamp(tab, 0, 1);
     for (std::size_t t = 0; t < _tabPanels.size(); ++t)
         if (_tabPanels[t])
             _tabPanels[t]->SetActive(static_cast<int>(t) == tab_);
+    for (std::size_t t = 0; t < _tabOn.size(); ++t)
+        if (_tabOn[t])
+            _tabOn[t]->SetActive(static_cast<int>(t) == tab_);
 }
 
 void PopUpMargeGameExpert::SelectSlot(int i) {
@@ -112,6 +121,10 @@ void PopUpMargeGameExpert::Unequip() {
 
 void PopUpMargeGameExpert::Refresh() {
     const std::vector<int>& equip = Model().EquipID();
+    shownEquip_ = equip;
+    shownOwned_ = Model().ExpertList().size();
+    if (_expertItem && selectIndex < static_cast<int>(equip.size()))
+        _expertItem->SetData(Model().GetExpertData(equip[static_cast<std::size_t>(selectIndex)]));
     bool any = false;
     for (MergeGameExpertItem* card : expertItemList) {
         const int id = card->ID();

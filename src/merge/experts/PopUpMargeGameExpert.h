@@ -37,6 +37,8 @@ public:
     // The two tabs' panels, and the buttons that switch to them.
     std::array<engine::GameObject*, 2> _tabPanels{};
     std::array<engine::Button*, 2> _tabButtons{};
+    // Each tab button's look while its tab is on show.
+    std::array<engine::GameObject*, 2> _tabOn{};
     engine::GameObject* _expertList = nullptr;
     engine::GameObject* _expertNon = nullptr;
     ModelMergeGameExpert* _modelMergeExpert = nullptr;
@@ -54,11 +56,15 @@ public:
 protected:
     void OnFirstActive() override;
     void OnEnable() override;
+    void Update() override;
 
 private:
     ModelMergeGameExpert& Model();
     int tab_ = 0;
     bool started_ = false;
+    // What the last refresh showed, so a change made elsewhere shows at once.
+    std::vector<int> shownEquip_;
+    std::size_t shownOwned_ = 0;
 };
 
 }  // namespace qb

@@ -4,11 +4,15 @@
 #include <cmath>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
 #include "ExpertTestFixture.h"
+
 #include "engine/Random.h"
 #include "merge/experts/MergeExpertAdDraw.h"
 
@@ -358,6 +362,36 @@ TEST(ExpertAdDraw, RarityColoursBecomeSixHexDigitsTruncated) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(qb::MergeExpertAdDraw::HexColor(c.color), c.hex);
+}
+
+}  // namespace
+
+namespace {
+
+// Every text an expert screen shows is keyed in every language table of the game.
+TEST_F(ExpertTest, EveryExpertTextIsInEveryLanguageTable) {
+    std::ifstream in(QB_SOURCE_DIR "/assets/data/LocalizeDataAsset.json");
+    const nlohmann::json doc = nlohmann::json::parse(in);
+    std::vector<std::string> keys = {"common", "rare", "epic", "merge_expert_gacha_title",
+                                     "merge_expert_gacha_body"};
+    for (int k = 1; k <= 6; ++k)
+        keys.push_back("merge_expert_power" + std::to_string(k));
+    for (const qb::MergeGameExpertData& d : expert_->DataLists())
+        keys.push_back(d.NameKey);
+    ASSERT_FALSE(doc["localize"].empty());
+    for (std::size_t t = 0; t < doc["localize"].size(); ++t) {
+        std::map<std::string, std::string> table;
+        for (const nlohmann::json& e : doc["localize"][t]["list"])
+            table[e["Key"].get<std::string>()] = e["Value"].get<std::string>();
+        for (const std::string& key : keys) {
+            ASSERT_TRUE(table.count(key)) << "table " << t << " lacks " << key;
+            EXPECT_FALSE(table[key].empty()) << "table " << t << " " << key;
+        }
+        // The formats take the rarity name and the power value.
+        for (const char* key : {"merge_expert_gacha_title", "merge_expert_gacha_body",
+                                "merge_expert_power1", "merge_expert_power6"})
+            EXPECT_NE(table[key].find("{0}"), std::string::npos) << "table " << t << " " << key;
+    }
 }
 
 }  // namespace
