@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/screens/MergeExpertTab.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -13,7 +14,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "merge/MergePopUpManager.h"
+#include "merge/experts/MergeExpertBatch.h"
 #include "merge/experts/MergeGameExpertItem.h"
+#include "merge/experts/MergeGameExpertShopButton.h"
 #include "merge/experts/ModelMergeGameExpert.h"
 #include "merge/experts/PopUpMargeGameExpert.h"
 #include "merge/experts/PopUpMargeGameGetExpert.h"
@@ -237,7 +240,9 @@ void BuildEquipPopUp(GameObject* layer, qb::MergePopUpManager& popUps) {
                                               "merge_expert_to_shop", 46, Color::White());
     shopWord->Object().Transform().Stretch(24, 0, 24, 0);
     popUp->_expertMoveButton.push_back(toShop);
-    toShop->onClick.AddListener([] { qb::PopUpMargeGameStore::OpenExpert(); });
+    auto* shopButton = toShop->Object().AddComponent<qb::MergeGameExpertShopButton>();
+    shopButton->_button = toShop;
+    shopButton->OpenExpert = [] { qb::PopUpMargeGameStore::OpenExpert(); };
 
     popUp->_tabPanels = {slots, choose};
     popUp->_closeButton = card::ClosePill(c, "closeButton", kCardSize.y - 100);
@@ -275,12 +280,29 @@ void BuildGetPopUp(GameObject* layer, qb::MergePopUpManager& popUps) {
     popUps._popUps.push_back(popUp);
 }
 
+// The "a draw is affordable" badge on the merge screen's expert button, when the screen has one.
+void AddBadge() {
+    GameObject* screen = engine::Engine::Current().FindByName("MergeGame");
+    GameObject* button = screen ? screen->FindDeep("expertButton") : nullptr;
+    if (!button)
+        return;
+    engine::Image* badge =
+        card::Shape(button, "batchObj", card::kPink, {1, 0}, {-14, 14}, {40, 40}, 20);
+    engine::Text* mark = card::Label(&badge->Object(), "mark", 30, Color::White());
+    mark->text = "!";
+    mark->Object().Transform().Stretch();
+    badge->Object().SetActive(false);
+    auto* batch = button->AddComponent<qb::MergeExpertBatch>();
+    batch->_batchObj = &badge->Object();
+}
+
 }  // namespace
 
 void MergeExpertPopups(GameObject* layer, qb::MergePopUpManager& popUps) {
     BuildEquipPopUp(layer, popUps);
     BuildGetPopUp(layer, popUps);
     popUps.AddPopup();
+    AddBadge();
     if (GameObject* store = layer->Find(qb::PopUpMargeGameStore::kKey))
         if (auto* shop = store->GetComponent<qb::PopUpMargeGameStore>())
             MergeExpertTab(shop->TabContent(qb::PopUpMargeGameStore::Expert));

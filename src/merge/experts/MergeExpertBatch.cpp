@@ -10,6 +10,9 @@
 namespace qb {
 
 void MergeExpertBatch::OnEnable() {
+    // A screen built without the experts (a test of another part) shows no badge.
+    if (!Models::HasModel<ModelMergeGameExpert>() || !Models::HasModel<ModelWalletDouble>())
+        return;
     if (!_modelMergeExpert)
         _modelMergeExpert = &Models::GetModel<ModelMergeGameExpert>();
     if (!_modelWalletDouble)
