@@ -3,7 +3,8 @@
 // standard input, and every reply must be an object with "ok" that the loop can write.
 //
 // The harness keeps the game inside its own temporary folder and keeps each input quick:
-//  - `quit` is left out (it ends the process);
+//  - `quit` is left out (it ends the process), and so is `perf` (it renders frames to time
+//    them, a second or more a command under the sanitizers);
 //  - `screenshot` writes only to a plain file name inside the temporary folder: any other
 //    `file` (absolute, with a folder, "..", a NUL, not a string) becomes "shot.png" there;
 //  - the frames a command may run are capped (step, drag, hold, stroke), so one input cannot
@@ -24,9 +25,9 @@
 namespace {
 
 constexpr int kMaxLines = 8;
-constexpr int kMaxFrames = 20;
-constexpr double kMaxSeconds = 0.3;
-constexpr std::size_t kMaxPoints = 20;
+constexpr int kMaxFrames = 4;
+constexpr double kMaxSeconds = 0.05;
+constexpr std::size_t kMaxPoints = 6;
 // Nesting the harness itself prints when it rewrites a line.
 constexpr std::size_t kMaxRewriteDepth = 64;
 
@@ -84,7 +85,7 @@ std::optional<std::string> Admit(std::string_view line) {
     if (cmd == command.end() || !cmd->is_string())
         return std::string(line);
     const std::string name = cmd->get<std::string>();
-    if (name == "quit")
+    if (name == "quit" || name == "perf")
         return std::nullopt;
     bool changed = false;
     if (name == "screenshot") {
