@@ -354,7 +354,7 @@ PopUpMargeGameWorkers* MergeWorkerPopups(GameObject* layer, qb::MergePopUpManage
                                  "sprites/merge/Icons/cash", &popUp->_boostCashButton);
     popUp->_buttonsObj = buttons;
 
-    popUp->AddCloseButton(card::ClosePill(c, "closeButton", kCardSize.y - 170));
+    popUp->AddCloseButton(card::ClosePill(c, "closeButton", kCardSize.y - 140));
     popUps._popUps.push_back(popUp);
     popUps.AddPopup();
     return popUp;
