@@ -69,7 +69,8 @@ void ReadPreferences(platform::Database& database) {
     (void)prefs.HasKey(kKey);
     (void)prefs.GetInt(kKey, 7);
     (void)prefs.GetString(kKey, "fallback");
-    (void)prefs.All().dump();
+    // as the driver prints it
+    (void)prefs.All().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 template <class T>
