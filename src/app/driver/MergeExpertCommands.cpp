@@ -140,11 +140,12 @@ json Expert(const json& command) {
         const int id = IdField(fields, model);
         if (!model.IsHaveExpert(id))
             throw DriverError("expert " + std::to_string(id) + " is not owned");
-        reply["ok"] = model.Equip(slot, id);
-        if (!reply["ok"])
+        // "ok" is the driver's own; whether the slot took the expert is "equipped".
+        reply["equipped"] = model.Equip(slot, id);
+        if (!reply["equipped"])
             reply["why"] = "the expert sits in another slot";
     } else if (*action == "unequip") {
-        reply["ok"] = model.Unequip(SlotField(fields));
+        reply["unequipped"] = model.Unequip(SlotField(fields));
     } else if (*action == "give") {
         const int id = IdField(fields, model);
         reply["new"] = model.AddExpert(id, ModelMergeGameExpert::kSourceLvMax);
