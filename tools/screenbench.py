@@ -22,14 +22,15 @@ FRAMES = 40
 
 
 class Game:
-    def __init__(self, binary, folder, remote, window=False):
+    def __init__(self, binary, folder, remote, window=False,
+                 ads="init_delay=0,latency=0,show_seconds=0.5"):
         with open(os.path.join(folder, "remote.json"), "w") as f:
             json.dump(remote, f)
         self.log = open(os.path.join(folder, "stderr.txt"), "w")
         self.proc = subprocess.Popen(
             [binary] + (["--window-size", "1080x1920"] if window else ["--headless"]) +
             ["--driver", "--data-dir", "data", "--seed", "7",
-             "--remote-config", "remote.json", "--ads", "init_delay=0,latency=0,show_seconds=0.5"],
+             "--remote-config", "remote.json", "--ads", ads],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log, text=True, cwd=folder)
 
     def send(self, cmd, **fields):

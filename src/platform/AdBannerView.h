@@ -7,6 +7,7 @@
 
 namespace engine {
 class Engine;
+class GameObject;
 class Image;
 class Text;
 }  // namespace engine
@@ -14,8 +15,8 @@ class Text;
 namespace platform {
 
 // The banner the ad SDK stand-in draws across the bottom of the screen while it is shown
-// (object `adBanner`): the background colour the game chose and an "Advertisement" label once
-// an ad has loaded.
+// (object `adBanner`): the background colour the game chose, and once an ad has loaded the
+// ad itself (`adCreative`): a house ad for the merge mode, tagged "Ad" (`adBannerLabel`).
 class AdBannerView : public engine::Component {
 public:
     static constexpr const char* kObjectName = "adBanner";
@@ -30,7 +31,9 @@ public:
 
 private:
     void Build(engine::Color background, bool loaded);
+    void BuildCreative();
     engine::Image* background_ = nullptr;
+    engine::GameObject* creative_ = nullptr;
     engine::Text* label_ = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/AdPlaceholder.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -8,13 +9,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "platform/HouseAdLook.h"
 
 namespace platform {
 namespace {
-constexpr engine::Color kBackdrop = engine::Color::Hex(0x15171C);
-constexpr engine::Color kCard = engine::Color::Hex(0xF4F1EA);
-constexpr engine::Color kInk = engine::Color::Hex(0x2B2D33);
-constexpr engine::Color kAccent = engine::Color::Hex(0x6C8EBF);
+namespace look = HouseAdLook;
+using engine::Vec2;
+constexpr Vec2 kCardSize{900, 1320};
+constexpr float kRing = 150;  // the countdown ring's diameter
 }  // namespace
 
 AdPlaceholder* AdPlaceholder::Create(engine::Engine& engine, bool rewarded, float seconds,
@@ -35,27 +37,68 @@ void AdPlaceholder::Build() {
     // The backdrop is a raycast target over the whole canvas: nothing of the game below can be
     // pressed while the ad is up.
     auto* backdrop = root.AddComponent<engine::Image>();
-    backdrop->color = kBackdrop;
+    backdrop->color = look::kPaper;
 
-    engine::Image* card = engine::UiFactory::CreateImage(&root, "adCard", kCard, {}, {900, 1300});
-    card->cornerRadius = 36.0f;
-    engine::Text* title =
-        engine::UiFactory::CreateText(&card->Object(), "adTitle", "Advertisement", 84.0f, kInk);
-    title->bold = true;
-    title->Object().Transform().Place({0.5f, 0.3f}, {0, 0}, {800, 140});
+    look::Rounded(&root, "adCardShadow", look::kEdge, {0.5f, 0.5f}, {0, 14}, kCardSize, 56);
+    engine::Image* card =
+        look::Rounded(&root, "adCard", look::kCream, {0.5f, 0.5f}, {0, 0}, kCardSize, 56);
+    engine::GameObject* c = &card->Object();
+    look::Tag(c, "adTitle", "Advertisement", 30, {0.5f, 0}, {0, 70}, {290, 52});
 
-    engine::Image* stripe =
-        engine::UiFactory::CreateImage(&card->Object(), "adStripe", kAccent, {}, {700, 12});
-    stripe->Object().Transform().Place({0.5f, 0.4f}, {0, 0}, {700, 12});
+    engine::Image* art =
+        look::Rounded(c, "adArt", look::kMint, {0.5f, 0}, {0, 420}, {760, 560}, 48);
+    engine::Image* castle = engine::UiFactory::CreateImage(
+        &art->Object(), "adPicture", engine::Color::White(), look::kArt, {460, 460});
+    castle->preserveAspect = true;
+    castle->raycastTarget = false;
 
-    countdown_ =
-        engine::UiFactory::CreateText(&card->Object(), "adCountdown", CountdownText(), 56.0f, kInk);
-    countdown_->Object().Transform().Place({0.5f, 0.55f}, {0, 0}, {800, 100});
+    look::Label(c, "adHeadline", look::kTitle, 76, look::kInk, {0.5f, 0}, {0, 790}, {800, 100},
+                true);
+    look::Label(c, "adLine", look::kLine, 38, look::kSoftInk, {0.5f, 0}, {0, 880}, {760, 110});
+    BuildCountdown(c);
 
     engine::Button* close =
-        engine::UiFactory::CreateButton(&root, "adCloseButton", "X", {120, 120}, kCard);
-    close->Object().Transform().Place({1.0f, 0.0f}, {-100, 100}, {120, 120});
+        engine::UiFactory::CreateButton(&root, "adCloseButton", "\u00D7", {110, 110}, look::kCream);
+    close->Object().Transform().Place({1.0f, 0.0f}, {-110, 110}, {110, 110});
+    if (auto* face = close->Object().GetComponent<engine::Image>())
+        face->cornerRadius = 55;
+    if (engine::GameObject* label = close->Object().FindDeep("Label"))
+        if (auto* text = label->GetComponent<engine::Text>()) {
+            text->fontSize = 72;
+            text->color = look::kInk;
+        }
     close->onClick.AddListener([this] { End(false); });
+}
+
+void AdPlaceholder::BuildCountdown(engine::GameObject* card) {
+    // A ring that empties as the seconds run out, the seconds in it, and what they lead to.
+    engine::Image* track = engine::UiFactory::CreateImage(card, "adRingTrack", look::kTag,
+                                                          look::kDisc, {kRing, kRing});
+    track->Object().Transform().Place({0.5f, 1}, {0, -190}, {kRing, kRing});
+    track->raycastTarget = false;
+    ring_ = engine::UiFactory::CreateImage(&track->Object(), "adRing", look::kGreen, look::kDisc,
+                                           {kRing, kRing});
+    ring_->fillMethod = engine::FillMethod::Radial360;
+    ring_->raycastTarget = false;
+    engine::Image* hole = engine::UiFactory::CreateImage(
+        &track->Object(), "adRingHole", look::kCream, look::kDisc, {kRing - 32, kRing - 32});
+    hole->raycastTarget = false;
+    seconds_ = engine::UiFactory::CreateText(&hole->Object(), "adSeconds", "", 56, look::kInk);
+    seconds_->bold = true;
+    countdown_ = look::Label(card, "adCountdown", CountdownText(), 34, look::kSoftInk, {0.5f, 1},
+                             {0, -70}, {700, 60});
+    total_ = remaining_ > 0 ? remaining_ : 0;
+    ShowCountdown();
+}
+
+void AdPlaceholder::ShowCountdown() {
+    const int seconds = static_cast<int>(std::ceil(remaining_ > 0 ? remaining_ : 0));
+    if (countdown_)
+        countdown_->text = CountdownText();
+    if (seconds_)
+        seconds_->text = std::to_string(seconds);
+    if (ring_)
+        ring_->fillAmount = total_ > 0 ? std::clamp(remaining_ / total_, 0.0f, 1.0f) : 0.0f;
 }
 
 std::string AdPlaceholder::CountdownText() const {
@@ -67,8 +110,7 @@ void AdPlaceholder::Update() {
     if (ended_)
         return;
     remaining_ -= Object().GetEngine().Time().deltaTime;
-    if (countdown_)
-        countdown_->text = CountdownText();
+    ShowCountdown();
     if (remaining_ <= 0)
         End(true);
 }

@@ -7,14 +7,16 @@
 
 namespace engine {
 class Engine;
+class GameObject;
+class Image;
 class Text;
 }  // namespace engine
 
 namespace platform {
 
 // The full-screen placeholder the ad SDK stand-in draws while an interstitial or rewarded ad
-// is up: a dark backdrop that catches every press, a flat "Advertisement" card with a
-// countdown, and a close control (`adCloseButton`). When the countdown runs out the ad ends by
+// is up: a backdrop that catches every press, a house ad card tagged "Advertisement" with a
+// countdown ring, and a close control (`adCloseButton`). When the countdown runs out the ad ends by
 // itself as watched; the close control ends it at once, before it was watched to the end.
 class AdPlaceholder : public engine::Component {
 public:
@@ -42,12 +44,17 @@ protected:
 
 private:
     void Build();
+    void BuildCountdown(engine::GameObject* card);
+    void ShowCountdown();
     std::string CountdownText() const;
 
     bool rewarded_;
     float remaining_;
     EndHandler onEnd_;
     engine::Text* countdown_ = nullptr;
+    engine::Text* seconds_ = nullptr;
+    engine::Image* ring_ = nullptr;
+    float total_ = 0;
     bool ended_ = false;
 };
 
