@@ -27,6 +27,7 @@
 #include "merge/journal/PopUpMargeGameNewDiscovery.h"
 #include "merge/journal/ScrollSynchronizer.h"
 #include "merge/journal/SnapToSegment.h"
+#include "merge/journal/SyncedScroll.h"
 #include "merge/model/MergeContent.h"
 #include "merge/model/ModelMergeGame.h"
 #include "platform/Stores.h"
@@ -278,6 +279,41 @@ TEST_F(MergeJournalSceneTest, ASnapperLetGoAtPointThreeSettlesOnAQuarter) {
     view->SetHorizontalNormalizedPosition(0.3f);
     Step(60);
     EXPECT_NEAR(view->HorizontalNormalizedPosition(), 0.3f, 2e-3f);
+}
+
+// While the first view is dragged the second follows it; a second after the drag ends both
+// settle on the step at or above where it was let go, and a new drag meanwhile stops the snap.
+TEST_F(MergeJournalSceneTest, SyncedViewsFollowWhileDraggedAndSnapASecondAfter) {
+    engine::ScrollRect* first = Strip(&canvas_->Object(), "first", 400, kWidth * 5);
+    engine::ScrollRect* second = Strip(&canvas_->Object(), "second", 800, kWidth * 3);
+    auto* synced = canvas_->Object().AddComponent<SyncedScroll>();
+    synced->scrollRect1 = first;
+    synced->scrollRect2 = second;
+    synced->snapInterval = 25;
+    synced->snapCount = 4;
+    Step();
+    synced->OnBeginDrag();
+    first->SetHorizontalNormalizedPosition(0.3f);
+    Step();
+    EXPECT_NEAR(second->HorizontalNormalizedPosition(), 0.3f, 2e-3f);
+    synced->OnEndDrag();
+    Step(30);  // half a second: still waiting
+    EXPECT_TRUE(synced->IsSnapPending());
+    EXPECT_NEAR(first->HorizontalNormalizedPosition(), 0.3f, 2e-3f);
+    Step(35);
+    EXPECT_FALSE(synced->IsSnapPending());
+    EXPECT_NEAR(first->HorizontalNormalizedPosition(), 0.5f, 2e-3f);
+    EXPECT_NEAR(second->HorizontalNormalizedPosition(), 0.5f, 2e-3f);
+
+    // A drag begun before the second is up cancels the waiting snap.
+    synced->OnEndDrag();
+    Step(30);
+    synced->OnBeginDrag();
+    first->SetHorizontalNormalizedPosition(0.8f);
+    Step(60);
+    EXPECT_FALSE(synced->IsSnapPending());
+    EXPECT_NEAR(first->HorizontalNormalizedPosition(), 0.8f, 2e-3f);
+    EXPECT_NEAR(second->HorizontalNormalizedPosition(), 0.8f, 2e-3f);
 }
 
 TEST_F(MergeJournalSceneTest, TheDeleteButtonRunsTheDeletionOnceAndClosingKeepsTheObject) {
