@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "merge/model/MergePowers.h"
 #include "testkit/TestGame.h"
 
 namespace {
@@ -171,6 +172,10 @@ TEST_F(ExpertInGame, TheEquipScreenMovesExpertsBetweenSlotsAndTheFreeList) {
     // Only expert 9's powers count now.
     EXPECT_EQ(Expert()["values"]["ObjectMergeMulti"], 0);
     EXPECT_EQ(Expert()["values"]["CoinMulti"], 15);
+    // The board, boxes and houses read the same sums through the game's powers.
+    using Power = qb::MergeGameExpertPowerKind;
+    EXPECT_EQ(qb::MergePowers::Current().GetExpertValue(Power::CoinMulti), 15);
+    EXPECT_EQ(qb::MergePowers::Current().GetExpertValue(Power::ObjectMergeMulti), 0);
     EXPECT_EQ(Text(count), "1 / 6");
     EXPECT_TRUE(Active(detail + "/expertItem/nonObj"));
 
@@ -180,6 +185,7 @@ TEST_F(ExpertInGame, TheEquipScreenMovesExpertsBetweenSlotsAndTheFreeList) {
     EXPECT_FALSE(Active(PathOf("expertNon", popUp)));
     Click(card + "/expertItem");
     EXPECT_EQ(Expert()["equip"], json({1, 9, -1, -1, -1, -1}));
+    EXPECT_EQ(qb::MergePowers::Current().GetExpertValue(Power::ObjectMergeMulti), 5);
     EXPECT_EQ(Text(count), "2 / 6");
     EXPECT_TRUE(PathOf("expertCard", popUp).empty());
     EXPECT_FALSE(PathOf("expertNon", popUp).empty());
