@@ -170,12 +170,12 @@ TEST_F(ExpertInGame, TheEquipScreenMovesExpertsBetweenSlotsAndTheFreeList) {
     Click(detail + "/expertItem/miniButton");
     EXPECT_EQ(Expert()["equip"], json({-1, 9, -1, -1, -1, -1}));
     // Only expert 9's powers count now.
-    EXPECT_EQ(Expert()["values"]["ObjectMergeMulti"], 0);
-    EXPECT_EQ(Expert()["values"]["CoinMulti"], 15);
+    EXPECT_EQ(Expert()["values"]["CoinMulti"], 5);
+    EXPECT_EQ(Expert()["values"]["ObjectDuplicate"], 6);
     // The board, boxes and houses read the same sums through the game's powers.
     using Power = qb::MergeGameExpertPowerKind;
-    EXPECT_EQ(qb::MergePowers::Current().GetExpertValue(Power::CoinMulti), 15);
-    EXPECT_EQ(qb::MergePowers::Current().GetExpertValue(Power::ObjectMergeMulti), 0);
+    EXPECT_EQ(qb::MergePowers::Current().GetExpertValue(Power::CoinMulti), 5);
+    EXPECT_EQ(qb::MergePowers::Current().GetExpertValue(Power::ObjectDuplicate), 6);
     EXPECT_EQ(Text(count), "1 / 6");
     EXPECT_TRUE(Active(detail + "/expertItem/nonObj"));
 
@@ -185,7 +185,7 @@ TEST_F(ExpertInGame, TheEquipScreenMovesExpertsBetweenSlotsAndTheFreeList) {
     EXPECT_FALSE(Active(PathOf("expertNon", popUp)));
     Click(card + "/expertItem");
     EXPECT_EQ(Expert()["equip"], json({1, 9, -1, -1, -1, -1}));
-    EXPECT_EQ(qb::MergePowers::Current().GetExpertValue(Power::ObjectMergeMulti), 5);
+    EXPECT_EQ(qb::MergePowers::Current().GetExpertValue(Power::CoinMulti), 10);
     EXPECT_EQ(Text(count), "2 / 6");
     EXPECT_TRUE(PathOf("expertCard", popUp).empty());
     EXPECT_FALSE(PathOf("expertNon", popUp).empty());

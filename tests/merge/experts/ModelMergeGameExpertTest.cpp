@@ -395,3 +395,26 @@ TEST_F(ExpertTest, EveryExpertTextIsInEveryLanguageTable) {
 }
 
 }  // namespace
+
+namespace {
+
+// The object settings name the expert each family's first house brings; the expert file ties
+// the same expert to that family, so the journal and the experts agree on who comes.
+TEST_F(ExpertTest, EachFamilysExpertInTheObjectSettingsIsTheOneTiedToIt) {
+    std::ifstream in(QB_SOURCE_DIR "/assets/data/ModelMergeObjectDatas.json");
+    const nlohmann::json doc = nlohmann::json::parse(in);
+    int families = 0;
+    for (const nlohmann::json& d : doc["Datas"]) {
+        if (!d.contains("Expert") || !d["Expert"].is_number_integer() || d["Expert"] < 0)
+            continue;
+        const std::string kind = d["Kind"];
+        const int id = d["Expert"];
+        ++families;
+        ASSERT_NE(expert_->GetExpertData(id), nullptr) << kind << " names expert " << id;
+        EXPECT_EQ(expert_->GetExpertData(id)->Kind, kind) << id;
+        EXPECT_EQ(expert_->ExpertForKind(kind), id) << kind;
+    }
+    EXPECT_EQ(families, 9);
+}
+
+}  // namespace
