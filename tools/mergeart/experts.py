@@ -304,7 +304,7 @@ def framed(fn):
     return draw
 
 
-# File name under merge/Expert/ -> drawing, in the order of the expert list.
+# File name under merge/Expert/ -> drawing.
 EXPERTS = [
     ("baker", baker), ("fisher", fisher), ("gardener", gardener), ("tailor", tailor),
     ("beachcomber", beachcomber), ("beekeeper", beekeeper), ("postman", postman),
