@@ -16,6 +16,8 @@ constexpr const char* kFirstOpenSentKey = "FirstOpenEventName";
 // (costs times room levels, hours in minutes) inside an int.
 constexpr int kMaxLevel = 100000;
 constexpr int kMaxCost = 10000000;
+// A first-show level of -1 is never reached: the offer stays off.
+constexpr int kNever = -1;
 constexpr int kMaxHours = 24 * 365;  // a reminder a year ahead at the most
 // A phone keeps at most 64 reminders pending; a longer series would only be cut.
 constexpr std::size_t kMaxReminders = 64;
@@ -64,7 +66,7 @@ const std::vector<int>& RemoteConfigDataStore::DefaultStageIdList() {
 void RemoteConfigDataStore::InitValue() {
     FirstOpenEventName.Init("FirstOpenEventName", "None");
     Register(FirstOpenEventName);
-    InterstitialFirstShow.Check = RemoteRange::Int(0, kMaxLevel);
+    InterstitialFirstShow.Check = RemoteRange::Int(kNever, kMaxLevel);
     InterstitialFirstShow.Init("InterstitialFirstShow", 4);
     Register(InterstitialFirstShow);
     InterstitialInterval.Check = RemoteRange::Real(0.0f, 86400.0f);  // seconds
@@ -129,7 +131,7 @@ void RemoteConfigDataStore::InitValue() {
     RoomCostUp.Check = RemoteRange::Int(-kMaxCost, kMaxCost);  // a room may get cheaper
     RoomCostUp.Init("RoomCostUp", 100);
     Register(RoomCostUp);
-    Clear10xAdsFirstShow.Check = RemoteRange::Int(0, kMaxLevel);
+    Clear10xAdsFirstShow.Check = RemoteRange::Int(kNever, kMaxLevel);
     Clear10xAdsFirstShow.Init("Clear10xAdsFirstShow", 3);
     Register(Clear10xAdsFirstShow);
     GetPenWithAd.Init("GetPenWithAd", false);
@@ -137,10 +139,10 @@ void RemoteConfigDataStore::InitValue() {
     PaintMiniGameLevels.Check = RemoteRange::List(kMaxListedLevels, 1, kMaxLevel);
     PaintMiniGameLevels.InitList("PaintMiniGameLevels", {5, 15, 25, 35, 45});
     Register(PaintMiniGameLevels);
-    InkSelectUIFirstShow.Check = RemoteRange::Int(0, kMaxLevel);
+    InkSelectUIFirstShow.Check = RemoteRange::Int(kNever, kMaxLevel);
     InkSelectUIFirstShow.Init("InkSelectUIFirstShow", 5);
     Register(InkSelectUIFirstShow);
-    MiniGameBtnFirstShow.Check = RemoteRange::Int(0, kMaxLevel);
+    MiniGameBtnFirstShow.Check = RemoteRange::Int(kNever, kMaxLevel);
     MiniGameBtnFirstShow.Init("MiniGameBtnFirstShow", 5);
     Register(MiniGameBtnFirstShow);
     MiniGameBtnShow.Check = RemoteRange::List(kMaxListedLevels, 0, kMaxLevel);
@@ -152,7 +154,7 @@ void RemoteConfigDataStore::InitValue() {
     InterstitialIntervalList.Check = InterstitialSpacing;
     InterstitialIntervalList.InitList("InterstitialIntervalList", InterstitialTimeDataList{});
     Register(InterstitialIntervalList);
-    NoAdPopUpShowLevel.Check = RemoteRange::Int(0, kMaxLevel);
+    NoAdPopUpShowLevel.Check = RemoteRange::Int(kNever, kMaxLevel);
     NoAdPopUpShowLevel.Init("NoAdPopUpShowLevel", 5);
     Register(NoAdPopUpShowLevel);
     HasMiniStory.Init("hasMiniStory", true);
