@@ -88,6 +88,8 @@ std::vector<CommandCase> Cases(const std::filesystem::path& dir) {
         {"merge_world", {{"buy_water", {5, 7}}}, {{"buy_water", {5.5, 7}}}},
         {"workers", {{"grant", 60}, {"permanent", true}}, {{"grant", -1}, {"permanent", false}}},
         {"city", {{"buy", "Marketing"}}, {{"buy", "Castle"}}},
+        {"boosts", {{"buy", 0}, {"coin_boost", 60}}, {{"buy", -1}, {"coin_boost", 0}}},
+        {"shop", {{"tab", 3}}, {{"tab", 4}}},
         {"boosts", {{"buy", 0}, {"coin_boost", 60}}, {{"buy", -1}, {"coin_boost", -5}}},
         {"shop", {{"tab", 1}}, {{"tab", 99}}},
         {"boosts", {{"buy", 0}, {"coin_boost", 60}}, {{"buy", -1}, {"coin_boost", 0}}},
