@@ -180,8 +180,11 @@ nlohmann::json PreferencesStore::Read(const std::string& key) const {
 
 void PreferencesStore::LogWrongKind(const std::string& key, std::string_view wanted,
                                     const nlohmann::json& found) const {
-    engine::Log::Error("preferences: '" + key + "' was read as " + std::string(wanted) +
-                       " but holds " + found.dump() + "; using the default");
+    engine::Log::Error(
+        "preferences: '" + key + "' was read as " + std::string(wanted) + " but holds " +
+        // a text another program wrote need not be UTF-8: its bad bytes print as U+FFFD
+        found.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+        "; using the default");
 }
 
 }  // namespace platform

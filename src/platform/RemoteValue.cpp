@@ -25,7 +25,11 @@ double RemoteValue::DoubleValue() const {
 }
 
 long long RemoteValue::LongValue() const {
-    return static_cast<long long>(std::trunc(DoubleValue()));
+    const double v = std::trunc(DoubleValue());
+    // Only a value inside long long's range converts (2^63 itself is just past it).
+    if (!(v >= -9223372036854775808.0 && v < 9223372036854775808.0))
+        throw RemoteValueError("'" + text_ + "' is outside the range of whole numbers");
+    return static_cast<long long>(v);
 }
 
 bool RemoteValue::BooleanValue() const {

@@ -97,4 +97,21 @@ TEST_F(PreferencesStoreTest, KeysWithSqlCharactersAreVerbatim) {
     EXPECT_EQ(prefs_.All(), (nlohmann::json{{"keep", 1}, {key, "v"}}));
 }
 
+// A text that is not UTF-8 (another program's, a damaged file's) read as the other kind: the
+// default and a log line that prints its bad bytes as replacement characters, never an error
+// out of the read.
+TEST_F(PreferencesStoreTest, ATextThatIsNotUtf8ReadAsANumberGivesTheDefault) {
+    for (const std::string& value : {std::string("\xa5"), std::string("ok\xf2"),
+                                     std::string("\xc3\x28x"), std::string("\xff\xfe")}) {
+        prefs_.SetString("Name", value);
+        StoreLogProbe log;
+        int read = 0;
+        EXPECT_NO_THROW(read = prefs_.GetInt("Name", 3));
+        EXPECT_EQ(read, 3);
+        EXPECT_TRUE(log.ErrorWith("'Name' was read as", "\xef\xbf\xbd"))
+            << "an error line names the key and shows the bad bytes replaced";
+        EXPECT_EQ(prefs_.GetString("Name", "dflt"), value) << "the value itself stays";
+    }
+}
+
 }  // namespace
