@@ -71,6 +71,11 @@ json IconEffectCommand::Run(const json& command) {
     Counter counter = FindCounter(engine);
 
     qb::IconEffectManager* manager = qb::IconEffectManager::Instance();
+    // A manager made here holds the two merge flights: another name is refused before one is
+    // made, so a bad request leaves the scene as it was.
+    if (!manager && name != qb::IconEffectManager::kMergeCoin &&
+        name != qb::IconEffectManager::kMergeCash)
+        throw DriverError("no icon effect named " + name);
     if (!manager)
         manager = qb::IconEffectManager::Create(engine);
     qb::IconEffect* effect = manager->GetEffect(name);
