@@ -14,17 +14,28 @@ using nlohmann::json;
 using platform::testing::SetAsideFiles;
 using testkit::DriverSession;
 
-// Boots into the stage screen, past the consent notice of a first start.
+bool Active(DriverSession& game, const std::string& name);
+
+// Boots into the stage screen and answers the consent notice when it shows: it covers the
+// screen until it is answered.
 void EnterStage(DriverSession& game) {
     ASSERT_GE(game.StepUntilActive("buttonStart", 900), 0);
     game.SendOk({{"cmd", "click"}, {"name", "buttonStart"}});
     ASSERT_GE(game.StepUntilActive("dayText", 300), 0);
-    game.SendOk({{"cmd", "step"}, {"frames", 10}});
+    game.SendOk({{"cmd", "step"}, {"frames", 30}});
+    if (Active(game, "okButton")) {
+        game.SendOk({{"cmd", "click"}, {"name", "okButton"}});
+        game.SendOk({{"cmd", "step"}, {"frames", 2}});
+    }
 }
 
+// Whether any object of that name is active (several popups have an okButton).
 bool Active(DriverSession& game, const std::string& name) {
-    const json found = game.Find(name);
-    return !found.is_null() && found["active"] == true;
+    const json found = game.Send({{"cmd", "find"}, {"name", name}});
+    for (const json& object : found.value("objects", json::array()))
+        if (object.value("active", false))
+            return true;
+    return false;
 }
 
 json Pref(DriverSession& game, const std::string& key) {
@@ -44,8 +55,6 @@ TEST(SecondGameTest, ASecondGameOnTheFolderSaysSoAndSavesNothing) {
     DriverSession first(dir.Path());
     EnterStage(first);
     EXPECT_FALSE(Active(first, "SaveWarning"));
-    if (Active(first, "okButton"))
-        first.SendOk({{"cmd", "click"}, {"name", "okButton"}});
     first.SendOk({{"cmd", "app"}, {"event", "pause"}});  // a save pass
     // A value the first start of an install saves.
     const json bannerSetting = Pref(first, "BANNER_VISIBLE");
@@ -61,7 +70,8 @@ TEST(SecondGameTest, ASecondGameOnTheFolderSaysSoAndSavesNothing) {
     EXPECT_TRUE(second.LogHas("save notice: shown (save_in_use)"));
     // It read the first game's save.
     EXPECT_EQ(Pref(second, "BANNER_VISIBLE"), bannerSetting);
-    second.SendOk({{"cmd", "click"}, {"name", "saveWarningOk"}});
+    const json press = second.SendOk({{"cmd", "click"}, {"name", "saveWarningOk"}});
+    EXPECT_EQ(press.value("hit", ""), "StageManager/SaveWarning/noticePanel/saveWarningOk/face");
     second.SendOk({{"cmd", "step"}, {"frames", 2}});
     EXPECT_FALSE(Active(second, "SaveWarning"));
     Quit(second);
