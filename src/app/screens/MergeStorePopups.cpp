@@ -265,8 +265,8 @@ void BuildFreeGiftPopUp(GameObject* layer, qb::MergePopUpManager& popUps) {
     Picture(&glow->Object(), "ticket", "sprites/merge/Icons/ticket", {0.5f, 0.5f}, {0, 0},
             {200, 200});
     Body(c, "merge_free_gift_body", 540, 700);
-    engine::Button* ok = card::Pill(c, "okButton", {0.5f, 0.0f}, {0, size.y - 130}, {380, 120},
-                                    card::kGreen, card::kGreenLip);
+    engine::Button* ok = card::Pill(c, "freeGiftOkButton", {0.5f, 0.0f}, {0, size.y - 130},
+                                    {380, 120}, card::kGreen, card::kGreenLip);
     card::KeyedLabel(ok->Object().Find("face"), "Label", "merge_free_gift_use", 48, Color::White())
         ->Object()
         .Transform()
