@@ -212,6 +212,9 @@ std::optional<MergeDoor> PrepareMergeDoor(const std::filesystem::path& dataDir,
         door.cellName = PairCell(game.SendOk({{"cmd", "merge"}}), door.cellBefore);
         if (!door.cellName.empty())
             break;
+        // A first sighting's discovery popup covers the board: closed as a player would.
+        for (const json& key : game.SendOk({{"cmd", "popups"}}).value("open", json::array()))
+            game.SendOk({{"cmd", "popups"}, {"close", key}});
         game.SendOk({{"cmd", "click"}, {"name", source}});
         game.SendOk({{"cmd", "step"}, {"seconds", 0.6}});
     }

@@ -220,7 +220,7 @@ void BuildJournal(GameObject* layer, qb::MergePopUpManager& popUps) {
     journal->_scrollSynchronizer = sync;
     journal->width = kPageWidth;
 
-    engine::Button* close = card::ClosePill(c, "closeButton", kJournalCard.y - 130);
+    engine::Button* close = card::ClosePill(c, "journalCloseButton", kJournalCard.y - 130);
     journal->_closeButton = close;
     auto* anim = c->AddComponent<engine::Animator>();
     anim->AddState("open", engine::AnimationClip::Pop(0.25f, 1.05f));
@@ -263,7 +263,7 @@ qb::PopUpMargeGameNewDiscovery* BuildDiscovery(GameObject* layer, qb::MergePopUp
 
     engine::Button* journal = GreenPill(c, "openJournalButton", "merge_journal", 830, {380, 120});
     popUp->_openJournalButton = journal;
-    popUp->AddCloseButton(TextLink(c, "okButton", "ok", 960));
+    popUp->AddCloseButton(TextLink(c, "discoveryOkButton", "ok", 960));
     // The family's expert comes with its first house and shows once the discovery closes.
     popUp->addExpert = [](int id, const std::string& source) {
         qb::Models::GetModel<qb::ModelMergeGameExpert>().AddExpert(id, source);
@@ -332,7 +332,7 @@ qb::PopUpMargeGameDeleteObject* BuildDelete(GameObject* layer, qb::MergePopUpMan
     cross->Object().Transform().Stretch();
     Picture(i, "hand", "sprites/drawing/finger", {0.5f, 0.5f}, {-120, 80}, {110, 110});
     Words(m, "merge_delete_manual_body", 620, 150);
-    manual->AddCloseButton(GreenPill(m, "okButton", "ok", 820, {360, 120}));
+    manual->AddCloseButton(GreenPill(m, "deleteManualOkButton", "ok", 820, {360, 120}));
     popUps._popUps.push_back(manual);
     return popUp;
 }

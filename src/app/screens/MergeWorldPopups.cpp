@@ -101,7 +101,7 @@ GameObject* Check(GameObject* parent, const std::string& name, Vec2 anchor, Vec2
 }
 
 qb::MergeWorldStage* StageCard(GameObject& parent, int stageLv) {
-    GameObject* root = parent.CreateChild("stage_" + std::to_string(stageLv));
+    GameObject* root = parent.CreateChild("worldStage_" + std::to_string(stageLv));
     root->Transform().Place({0.5f, 0.0f}, {0, kStagePitch * (stageLv - 0.5f)},
                             {kStageCard.x, kStagePitch});
     auto* stage = root->AddComponent<qb::MergeWorldStage>();
@@ -193,7 +193,7 @@ void BuildWorldMap(GameObject* layer, qb::MergePopUpManager& popUps) {
     cursor->SetActive(false);
     map->_cursorObj = cursor;
 
-    engine::Button* close = card::ClosePill(c, "closeButton", kMapCard.y - 150);
+    engine::Button* close = card::ClosePill(c, "worldMapCloseButton", kMapCard.y - 150);
     map->_closeButton = close;
     engine::Button* play =
         GreenPill(c, "tapToPlayButton", "merge_tap_to_play", kMapCard.y - 150, {480, 130});
@@ -228,7 +228,7 @@ void BuildComplete(GameObject* layer, qb::MergePopUpManager& popUps) {
     engine::Text* coins = card::Label(&pill->Object(), "coinText", 56, card::kInk);
     coins->Object().Transform().Stretch(110, 0, 30, 0);
     popUp->_coinText = coins;
-    popUp->_okButton = GreenPill(c, "okButton", "ok", 860, {360, 120});
+    popUp->_okButton = GreenPill(c, "completeOkButton", "ok", 860, {360, 120});
     popUps._popUps.push_back(popUp);
 }
 
@@ -249,8 +249,8 @@ void BuildReset(GameObject* layer, qb::MergePopUpManager& popUps) {
     Picture(&inset->Object(), "cloudR", "sprites/merge/Castle/goal_2", {1, 0.5f}, {-120, 30},
             {150, 150});
     Words(c, "words", "merge_reset_body", 44, {0, 600}, {720, 140});
-    popUp->_resetButton = GreenPill(c, "resetButton", "merge_next_stage", 770, {480, 130});
-    popUp->AddCloseButton(TextLink(c, "laterButton", "close", 880));
+    popUp->_resetButton = GreenPill(c, "nextStageButton", "merge_next_stage", 770, {480, 130});
+    popUp->AddCloseButton(TextLink(c, "resetLaterButton", "close", 880));
     popUps._popUps.push_back(popUp);
 }
 
@@ -275,7 +275,7 @@ void BuildWaterTile(GameObject* layer, qb::MergePopUpManager& popUps) {
     card::Shape(i, "landBack", Color::Hex(0xCDE8B5), {0.5f, 0.5f}, {200, 0}, {200, 200}, 30);
     Picture(i, "land", "sprites/merge/Ground/3", {0.5f, 0.5f}, {200, 0}, {200, 200});
     Words(c, "words", "merge_water_body", 44, {0, 600}, {720, 150});
-    popUp->AddCloseButton(GreenPill(c, "okButton", "ok", 800, {360, 120}));
+    popUp->AddCloseButton(GreenPill(c, "waterTileOkButton", "ok", 800, {360, 120}));
     popUps._popUps.push_back(popUp);
 }
 
@@ -308,7 +308,7 @@ void BuildGoal(engine::Engine& engine) {
     goal->_button = button;
 
     const Vec2 size{600, 420};
-    GameObject* view = holder->CreateChild("viewState");
+    GameObject* view = holder->CreateChild("goalPanel");
     view->Transform().Place({0, 0}, {740, 340 + size.y / 2}, size);
     card::Shape(view, "shadow", card::kInk.WithAlpha(0.2f), {0.5f, 0.5f}, {0, 10}, size, 40);
     card::Shape(view, "edge", card::kCardEdge, {0.5f, 0.5f}, {0, 0}, size, 40);
