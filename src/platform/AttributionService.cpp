@@ -20,7 +20,11 @@ bool AttributionService::IsWellFormedKey(const std::string& apiKey) {
 
 bool AttributionService::Connect(const std::string& apiKey) {
     if (apiKey.empty()) {
-        engine::Log::Error("attribution: no API key is set (attribution_api_key); not connected");
+        // An optional setting: said once, as information, however often the game reconnects.
+        if (!toldNoKey_)
+            engine::Log::Info(
+                "attribution: no API key is set (attribution_api_key); not connected");
+        toldNoKey_ = true;
         return false;
     }
     if (!IsWellFormedKey(apiKey)) {

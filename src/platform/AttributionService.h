@@ -42,6 +42,7 @@ public:
 private:
     AnalyticsService log_;
     bool connected_ = false;
+    bool toldNoKey_ = false;
     bool impressionsSubscribed_ = false;
     int connectCount_ = 0;
 };

@@ -221,6 +221,9 @@ void RemoteConfigService::FetchAsync(std::function<void()> onMain) {
                 return;  // the service went while the worker ran
             if (ok) {
                 engine::Log::Info("remote config fetched from " + RedactedUrl(source));
+            } else if (source.empty()) {
+                // Running without a remote source is a set-up choice, not a fault.
+                engine::Log::Info("remote config: no remote-config source; the defaults stay");
             } else {
                 engine::Log::Error("remote config: " + error);
             }

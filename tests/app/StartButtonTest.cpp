@@ -126,4 +126,14 @@ TEST_F(StartButton, LoadingAndStageScreensDrawWithoutLoggingErrors) {
     EXPECT_GT(ColoursIn(stage), 5u);
 }
 
+TEST_F(StartButton, AFirstStartWithoutOptionalSettingsLogsNoError) {
+    // No attribution key, no remote source: set-up choices the log mentions, not faults.
+    const std::size_t errorsBefore = engine::Log::ErrorCount();
+    ASSERT_TRUE(EnterStage());
+    SendOk({{"cmd", "app"}, {"event", "pause"}});
+    SendOk({{"cmd", "app"}, {"event", "resume"}});
+    SendOk({{"cmd", "step"}, {"seconds", 2}});
+    EXPECT_EQ(engine::Log::ErrorCount(), errorsBefore);
+}
+
 }  // namespace
