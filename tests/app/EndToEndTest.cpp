@@ -110,15 +110,17 @@ TEST(EndToEnd, DemoPlaysThroughTheBinaryAndWritesItsOutput) {
     EXPECT_TRUE(std::filesystem::exists(demo / "level_6.png"));
     const auto summary = nlohmann::json::parse(ReadFile(demo / "summary.json"), nullptr, false);
     ASSERT_TRUE(summary.is_object()) << ReadFile(demo / "summary.json");
-    // The summary tells how the demo left the game: every level it played is cleared (also
-    // those on the way to the merge mode), every picture it lists is written, and the merge
-    // part reached its third lock space.
-    ASSERT_TRUE(summary["levels"].is_array() && !summary["levels"].empty());
-    EXPECT_GT(summary["levels"].size(), 6u);
-    EXPECT_EQ(summary["clearedLevel"], summary["levels"].size());
-    EXPECT_EQ(summary["clearedLevel"], summary["levels"].back()["level"]);
+    // The summary tells how the demo left the game: every level it played is cleared (the six
+    // of the drawing part and those on the way to the merge mode), every picture it lists is
+    // written, and the merge part reached its third lock space.
+    ASSERT_TRUE(summary["levels"].is_array() && summary["merge"]["levels"].is_array());
+    EXPECT_EQ(summary["levels"].size(), 6u);
+    EXPECT_EQ(summary["drawing"]["clearedLevel"], 6);
+    EXPECT_FALSE(summary["merge"]["levels"].empty());
+    EXPECT_EQ(summary["clearedLevel"], 6 + summary["merge"]["levels"].size());
+    EXPECT_EQ(summary["clearedLevel"], summary["merge"]["levels"].back()["level"]);
     ASSERT_TRUE(summary["screenshots"].is_array());
-    EXPECT_GT(summary["screenshots"].size(), summary["levels"].size());
+    EXPECT_GT(summary["screenshots"].size(), summary["clearedLevel"].get<std::size_t>());
     for (const auto& shot : summary["screenshots"])
         EXPECT_TRUE(std::filesystem::exists(demo / shot.get<std::string>())) << shot;
     EXPECT_GE(summary["merge"].value("locksOpen", 0), 3);

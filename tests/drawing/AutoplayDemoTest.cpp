@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -30,11 +31,15 @@ TEST_F(AutoplayDemoTest, PlaysSixLevelsWritesScreenshotsAndSummary) {
     std::ifstream in(out_.Path() / "summary.json");
     const nlohmann::json summary = nlohmann::json::parse(in);
     ASSERT_EQ(summary["levels"].size(), 6u);
-    EXPECT_EQ(summary["clearedLevel"], 6);
-    EXPECT_EQ(summary["day"], "Day 7");
+    // The drawing part's figures; the demo then plays on to the merge mode, and the summary's
+    // own figures are those it leaves the game with.
+    EXPECT_EQ(summary["drawing"]["clearedLevel"], 6);
+    EXPECT_EQ(summary["drawing"]["day"], "Day 7");
     EXPECT_EQ(summary["tenTimesUsed"], true);
     // Five plain levels pay 10 each, the one with the ten-times bonus 100.
-    EXPECT_EQ(summary["coins"], "150");
+    EXPECT_EQ(summary["drawing"]["coins"], "150");
+    EXPECT_EQ(summary["clearedLevel"], 6 + summary["merge"]["levels"].size());
+    EXPECT_EQ(summary["day"], "Day " + std::to_string(summary["clearedLevel"].get<int>() + 1));
     int tenTimes = 0;
     for (const auto& level : summary["levels"])
         tenTimes += level.value("tenTimes", false);

@@ -158,14 +158,14 @@ void AutoplayDemo::Screenshot(const std::filesystem::path& dir, const std::strin
     record["screenshots"].push_back(shot.filename().string());
 }
 
-json AutoplayDemo::PlayMerge(const std::filesystem::path& dir, bool& tenTimesUsed, json& levels) {
+json AutoplayDemo::PlayMerge(const std::filesystem::path& dir, bool& tenTimesUsed) {
     constexpr const char* kModeButton = "StageManager/mergeBtnSlot/MergeButton/button";
-    json record = {{"screenshots", json::array()}};
+    json record = {{"levels", json::array()}, {"screenshots", json::array()}};
     // The mode's button comes once enough drawing levels are cleared.
     for (int level = kLevels + 1; !ActivePath(kModeButton) && level <= kMaxLevelsToMerge; ++level) {
         json played = PlayLevel(level, dir, tenTimesUsed);
         const bool solved = played.value("solved", false);
-        levels.push_back(std::move(played));
+        record["levels"].push_back(std::move(played));
         if (!solved) {
             record["error"] = "a drawing level on the way to the merge mode was not solved";
             return record;
@@ -233,12 +233,18 @@ int AutoplayDemo::Run(const std::filesystem::path& dir) {
         ok = record.value("solved", false);
         summary["levels"].push_back(std::move(record));
     }
+    // The drawing part's figures, as they stand after its six levels.
+    summary["drawing"] = {{"coins", Text("totalCoinText")},
+                          {"day", Text("dayText")},
+                          {"clearedLevel", runner_.GetDriver()
+                                               .Handle({{"cmd", "prefs"}, {"key", "ClearedLevel"}})
+                                               .value("value", json())}};
     if (ok) {
-        summary["merge"] = PlayMerge(dir, tenTimesUsed, summary["levels"]);
+        summary["merge"] = PlayMerge(dir, tenTimesUsed);
         ok = !summary["merge"].contains("error");
     }
-    // The figures as the demo leaves them: every drawing level it played (also those on the way
-    // to the merge mode), and every picture it wrote.
+    // The figures as the demo leaves the game (the drawing levels played on the way to the
+    // merge mode are in "merge"), and every picture it wrote.
     summary["coins"] = Text("totalCoinText");
     summary["day"] = Text("dayText");
     summary["clearedLevel"] = runner_.GetDriver()
@@ -249,9 +255,13 @@ int AutoplayDemo::Run(const std::filesystem::path& dir) {
     for (const json& level : summary["levels"])
         if (level.contains("screenshot"))
             screenshots.push_back(level["screenshot"]);
-    if (summary.contains("merge"))
+    if (summary.contains("merge")) {
+        for (const json& level : summary["merge"]["levels"])
+            if (level.contains("screenshot"))
+                screenshots.push_back(level["screenshot"]);
         for (const json& shot : summary["merge"].value("screenshots", json::array()))
             screenshots.push_back(shot);
+    }
     summary["screenshots"] = screenshots;
     summary["steps"] = steps_;
     json events = json::array();

@@ -14,10 +14,11 @@ class GameRunner;
 // through the event system, next; the ten-times bonus once it is offered), writes one
 // screenshot per level and DIR/summary.json. Then it plays on until the merge mode's button
 // shows, enters the mode, finishes its tutorial and plays until the third lock space opens, with
-// screenshots of the merge screen on the way. The summary tells how the demo left the game:
-// every drawing level played and the cleared level, the coins, every picture written
-// ("screenshots"), the merge part ("merge": its pictures, stage, level, locks open, wallets),
-// the steps and the analytics events.
+// screenshots of the merge screen on the way. The summary tells how the demo left the game
+// (the cleared level, day and coins at the end, every picture written in "screenshots"), with
+// the six levels of the drawing part ("levels") and that part's figures ("drawing"), the merge
+// part ("merge": the drawing levels on the way, its pictures, stage, level, locks open,
+// wallets), the steps and the analytics events.
 // Headless.
 class AutoplayDemo {
 public:
@@ -42,10 +43,9 @@ private:
     bool EnterStage();
     nlohmann::json PlayLevel(int level, const std::filesystem::path& dir, bool& tenTimesUsed);
     nlohmann::json ActiveAnswerLine();
-    // The merge part; its summary. The drawing levels played on the way to the mode's button
-    // are added to `levels`.
-    nlohmann::json PlayMerge(const std::filesystem::path& dir, bool& tenTimesUsed,
-                             nlohmann::json& levels);
+    // The merge part; its summary, with the drawing levels played on the way to the mode's
+    // button in "levels".
+    nlohmann::json PlayMerge(const std::filesystem::path& dir, bool& tenTimesUsed);
     bool ActivePath(const std::string& path);
     void Screenshot(const std::filesystem::path& dir, const std::string& name,
                     nlohmann::json& record);
