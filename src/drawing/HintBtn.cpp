@@ -27,6 +27,11 @@ void HintBtn::ResetAnimation() {
         _animator->Play(NORMAL);
 }
 
+void HintBtn::ShowAdBadge(bool costsAnAd) {
+    if (_adBadge)
+        _adBadge->SetActive(costsAnAd);
+}
+
 void HintBtn::OnClickAsObservable(std::function<void()> onClick) {
     if (_btnHint)
         _btnHint->onClick.AddListener(std::move(onClick));

@@ -7,6 +7,7 @@
 namespace engine {
 class Animator;
 class Button;
+class GameObject;
 }  // namespace engine
 
 namespace qb {
@@ -19,9 +20,12 @@ public:
 
     engine::Button* _btnHint = nullptr;
     engine::Animator* _animator = nullptr;
+    // The video badge the button carries while its next press plays a rewarded ad.
+    engine::GameObject* _adBadge = nullptr;
 
     void Shake();
     void ResetAnimation();
+    void ShowAdBadge(bool costsAnAd);
     // Listens to the button's clicks for as long as the button lives.
     void OnClickAsObservable(std::function<void()> onClick);
     // The state the animator shows ("" before anything played).

@@ -158,6 +158,7 @@ void StageManager::Init(int currentLevel) {
     if (_btnHint) {
         _btnHint->Object().SetActive(true);
         _btnHint->ResetAnimation();
+        _btnHint->ShowAdBadge(_currentLevel > kFreeHintLevels);
     }
     if (!stageDebug)
         stageId = GetStageIdFromLevel(_currentLevel);

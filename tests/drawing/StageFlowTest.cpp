@@ -75,6 +75,15 @@ TEST_F(StageFlowTest, HintIsFreeOnTheFirstFourLevels) {
     EXPECT_EQ(Engine().FindByName("adPlaceholder"), nullptr);
 }
 
+TEST_F(StageFlowTest, TheHintCarriesTheVideoBadgeFromTheFirstPaidLevel) {
+    Enter();
+    for (auto [level, paid] :
+         {std::pair{1, false}, {4, false}, {5, true}, {12, true}, {3, false}}) {
+        Manager().Init(level);
+        EXPECT_EQ(Active("hintAdBadge"), paid) << "level " << level;
+    }
+}
+
 TEST_F(StageFlowTest, HintFromLevelFiveWaitsForARewardedAd) {
     qb::ClearedStageLevel::SetValue(4);
     Enter();

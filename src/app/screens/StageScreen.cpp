@@ -152,6 +152,11 @@ void AddHint(engine::GameObject* root, Parts& parts) {
     qb::LocalizedLabel::KeyedOrChinese(*label, "hint", HINT::EN(), HINT::CN());
     auto* hint = button->Object().AddComponent<qb::HintBtn>();
     hint->_btnHint = button;
+    // From the first paid hint on, the same video badge the inks and the ten-times button carry.
+    engine::Image* badge =
+        Icon(face, "hintAdBadge", "sprites/extras/ad_badge", {1, 0}, {-18, 14}, {56, 56});
+    badge->Object().SetActive(false);
+    hint->_adBadge = &badge->Object();
     parts.manager->_btnHint = hint;
 
     // The pointer that teaches the hint on level 4, under the button, tip up.
