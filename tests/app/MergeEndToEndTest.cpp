@@ -34,9 +34,12 @@ bool ActivePath(DriverSession& game, const std::string& path) {
     return !objects.empty() && objects[0].value("active", false);
 }
 
+// Whether any object of that name is active (several screens may name a button alike).
 bool Active(DriverSession& game, const std::string& name) {
-    const json object = game.Find(name);
-    return object.is_object() && object.value("active", false);
+    const json objects =
+        game.SendOk({{"cmd", "find"}, {"name", name}}).value("objects", json::array());
+    return std::any_of(objects.begin(), objects.end(),
+                       [](const json& o) { return o.value("active", false); });
 }
 
 bool WaitActive(DriverSession& game, const std::string& name, double seconds) {

@@ -177,9 +177,13 @@ std::optional<MergeDoor> PrepareMergeDoor(const std::filesystem::path& dataDir,
     game.SendOk({{"cmd", "step"}, {"seconds", 1.0}});
     // The consent notice of a first start, and the mode's entry popup (put off).
     for (const char* name : {"okButton", "laterButton"}) {
-        const json object = game.Find(name);
-        if (object.is_object() && object.value("active", false))
-            game.SendOk({{"cmd", "click"}, {"name", name}});
+        // Any active object of that name (other screens name their buttons alike).
+        for (const json& object :
+             game.SendOk({{"cmd", "find"}, {"name", name}}).value("objects", json::array()))
+            if (object.value("active", false)) {
+                game.SendOk({{"cmd", "click"}, {"path", object["path"]}});
+                break;
+            }
         game.SendOk({{"cmd", "step"}, {"seconds", 0.3}});
     }
     game.SendOk({{"cmd", "step"}, {"seconds", 0.5}});
