@@ -20,9 +20,13 @@ void OpenSettings(DriverSession& game) {
     // there is no source), a fraction of a second after the stage opens.
     game.SendOk({{"cmd", "step"}, {"frames", 30}});
     // The consent notice covers the screen on the first start.
-    const json consent = game.Find("okButton");
-    if (!consent.is_null() && consent["active"] == true)
-        game.SendOk({{"cmd", "click"}, {"name", "okButton"}});
+    // (Other screens name a button okButton too: any active one is the notice's.)
+    for (const json& consent :
+         game.SendOk({{"cmd", "find"}, {"name", "okButton"}}).value("objects", json::array()))
+        if (consent.value("active", false)) {
+            game.SendOk({{"cmd", "click"}, {"path", consent["path"]}});
+            break;
+        }
     game.SendOk({{"cmd", "click"}, {"name", "btnSettings"}});
     ASSERT_GE(game.StepUntilActive("SoundToggle", 30), 0);
     game.SendOk({{"cmd", "step"}, {"frames", 2}});
