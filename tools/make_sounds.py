@@ -133,6 +133,14 @@ def icon_arrive():
     return tap(note(26), 0.09)
 
 
+def miss():
+    # A soft, low "uh-uh": two falling notes, muted, for a stroke that did not fit.
+    def low(freq, length):
+        return render(length, lambda t: env(t, length, 0.01) * (math.sin(2 * math.pi * freq * t)
+                                                                + 0.2 * math.sin(2 * math.pi * 2 * freq * t)))
+    return mix(0.34, [(0.0, low(note(-9), 0.14)), (0.12, low(note(-13), 0.22))])
+
+
 def bgm(seconds_per_bar=3.0):
     """A gentle 8-bar loop (C - Am - F - G, twice) of pad, bass and a plucked arpeggio at 80 bpm.
 
@@ -171,14 +179,21 @@ def bgm(seconds_per_bar=3.0):
     return out
 
 
-def main():
+CLIPS = [("se1", se1), ("se2", se2), ("merge_xp", merge_xp), ("clear", clear), ("coin", coin),
+         ("merge_pop", merge_pop), ("icon_burst", icon_burst), ("icon_arrive", icon_arrive),
+         ("miss", miss)]
+
+
+def main(names):
+    """Writes every clip, or only the named ones (`bgm` for the music)."""
     os.makedirs(OUT, exist_ok=True)
-    for name, make in [("se1", se1), ("se2", se2), ("merge_xp", merge_xp), ("clear", clear),
-                       ("coin", coin), ("merge_pop", merge_pop), ("icon_burst", icon_burst),
-                       ("icon_arrive", icon_arrive)]:
-        write(name, make())
-    write("bgm", bgm(), rate=MUSIC_RATE, peak=0.5, loop=True)
+    for name, make in CLIPS:
+        if not names or name in names:
+            write(name, make(), peak=0.45 if name == "miss" else 0.7)
+    if not names or "bgm" in names:
+        write("bgm", bgm(), rate=MUSIC_RATE, peak=0.5, loop=True)
 
 
 if __name__ == "__main__":
-    main()
+    import sys
+    main(sys.argv[1:])

@@ -4,6 +4,7 @@
 
 #include "drawing/LayerMaskNo.h"
 #include "drawing/StageRemoteValues.h"
+#include "drawing/StrokeEcho.h"
 #include "engine/Engine.h"
 #include "engine/fx/LineRenderer.h"
 #include "engine/fx/ParticleBurst.h"
@@ -114,8 +115,11 @@ void LineDrawer::OnPointerUp(engine::PointerEventData& data) {
         ++correctCount;
     if (isIn)
         positions.push_back({p.x, p.y, 0.0f});
-    if (_lineRenderer)
+    if (_lineRenderer) {
+        if (_echo)
+            _echo->Hold(*_lineRenderer);
         _lineRenderer->Clear();
+    }
     // Measured now and published a frame later: a press in that frame starts a new stroke and
     // must not change the result of the one that just ended.
     const DrawResult result = CurrentResult();

@@ -20,6 +20,8 @@ class RectTransform;
 
 namespace qb {
 
+class StrokeEcho;
+
 // Captures one stroke at a time on the drawing surface (the object it sits on, which must be a
 // raycast target on the Drawable layer). It draws the stroke while the finger moves, measures
 // it (samples, events over the answer area, length, bounding box) and, one frame after the
@@ -41,6 +43,8 @@ public:
     engine::LineRenderer* _lineRenderer = nullptr;
     engine::ParticleBurst* _dustEff = nullptr;
     engine::GameObject* _drawPencil = nullptr;
+    // Keeps the lifted stroke on show until it is judged (see StrokeEcho).
+    StrokeEcho* _echo = nullptr;
     // One haptic pulse; the app wires it to the device's haptics.
     std::function<void()> hapticImpact;
 

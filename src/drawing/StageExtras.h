@@ -38,6 +38,8 @@ struct StageExtras {
 
     // One light haptic pulse.
     std::function<void()> hapticImpact;
+    // Plays a sound effect by name through the game's sound switch.
+    std::function<void(const std::string&)> playSound;
 
     // The page turn between stages: called before the next stage is set up, it takes the
     // solved screen as it is now and turns it away over the next one.

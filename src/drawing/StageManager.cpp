@@ -17,6 +17,7 @@
 #include "drawing/LineDrawer.h"
 #include "drawing/PresentProgress.h"
 #include "drawing/StageRemoteValues.h"
+#include "drawing/StrokeEcho.h"
 #include "drawing/TotalCoinObserver.h"
 #include "engine/Engine.h"
 #include "engine/Handle.h"
@@ -246,12 +247,23 @@ void StageManager::OnDrawEnd(const DrawResult& result) {
                                          _targetImageSet->WidthRange, _targetImageSet->HeightRange);
     engine::Log::Info("stroke on level " + std::to_string(_currentLevel) + ": " +
                       DrawResultToString(result) + " -> " + AcceptanceRule::Name(lastVerdict_));
+    LineDrawer* drawer = LineDrawer::Instance();
+    StrokeEcho* echo = drawer ? drawer->_echo : nullptr;
     if (lastVerdict_ == AcceptanceRule::Verdict::Accepted) {
+        if (echo)
+            echo->Accept();
         Succeed(*_targetImageSet);
         isSucceeded = true;
         _currentLevel = PrefsCounter::Sum(_currentLevel, 1);
         return;
     }
+    // A clear, short answer to a miss: the stroke shakes off in red, a soft sound, a tap.
+    if (echo)
+        echo->Miss();
+    if (extras_.playSound)
+        extras_.playSound("miss");
+    if (extras_.hapticImpact)
+        extras_.hapticImpact();
     ++_wrongCount;
     if (_wrongCount >= HINT_ANIM_WC && _btnHint)
         _btnHint->Shake();

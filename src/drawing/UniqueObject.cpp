@@ -7,6 +7,7 @@
 #include "drawing/PathGenerator.h"
 #include "drawing/StageCaption.h"
 #include "drawing/StageModels.h"
+#include "drawing/StrokeEcho.h"
 #include "engine/Engine.h"
 #include "engine/fx/LineRenderer.h"
 #include "engine/fx/ParticleBurst.h"
@@ -200,12 +201,17 @@ engine::GameObject* UniqueObject::Build(engine::GameObject* parent) {
     for (ImageSetModel& model : content->stageModels->imageSetModels)
         AddStage(model, &surface->Object(), captions);
 
+    // The lifted stroke's echo, made before the live line so a new stroke draws over it.
+    engine::GameObject* echoObject = Stretched(&surface->Object(), "strokeEcho");
+    auto* echo = echoObject->AddComponent<StrokeEcho>();
+    echo->_line = echoObject->AddComponent<engine::LineRenderer>();
     engine::GameObject* lineObject = Stretched(&surface->Object(), "drawLine");
     auto* stroke = lineObject->AddComponent<engine::LineRenderer>();
     stroke->width = 14.0f;
     stroke->color = kInk;
     auto* drawer = surface->Object().AddComponent<LineDrawer>();
     drawer->_lineRenderer = stroke;
+    drawer->_echo = echo;
     drawer->_dustEff = AddDust(&surface->Object());
     drawer->_drawPencil = AddPencil(&surface->Object());
     drawer->_drawPencil->SetActive(false);

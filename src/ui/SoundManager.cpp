@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Models.h"
+#include "core/prefs/SoundActive.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioSystem.h"
@@ -20,8 +21,16 @@ void SoundManager::Play(std::string_view name) {
 }
 
 void SoundManager::Play(std::string_view name, float pitch) {
-    if (!SoundOn())
-        return;
+    if (SoundOn())
+        PlayClip(name, pitch);
+}
+
+void SoundManager::PlayBySwitch(std::string_view name) {
+    if (SoundActive::Value())
+        PlayClip(name, 1.0f);
+}
+
+void SoundManager::PlayClip(std::string_view name, float pitch) {
     auto it = std::find_if(sounds_.begin(), sounds_.end(),
                            [name](const SoundSet& s) { return s.Name == name; });
     if (it == sounds_.end()) {
@@ -63,6 +72,7 @@ std::vector<SoundSet> SoundManager::DefaultSounds() {
         {"merge_pop", "merge_pop"},
         {"icon_burst", "icon_burst"},
         {"icon_arrive", "icon_arrive"},
+        {"miss", "miss"},
     };
 }
 

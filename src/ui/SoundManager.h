@@ -21,6 +21,9 @@ public:
     void Play(std::string_view name, float pitch);
     // A pitch from the list; an index past its end uses the last entry.
     void Play(std::string_view name, int pitchIdx);
+    // An effect of the drawing mode: it follows the sound switch of the settings, which is the
+    // drawing mode's own, rather than the merge mode's sound model.
+    void PlayBySwitch(std::string_view name);
 
     void SetSounds(std::vector<SoundSet> sounds) { sounds_ = std::move(sounds); }
     void SetPitchList(std::vector<float> pitches) { pitchList_ = std::move(pitches); }
@@ -36,6 +39,7 @@ protected:
     void SingletonAwake() override;
 
 private:
+    void PlayClip(std::string_view name, float pitch);
     static bool SoundOn();
 
     std::vector<SoundSet> sounds_ = DefaultSounds();

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "StageFlowFixture.h"
 #include "core/prefs/ClearedStageLevel.h"
+#include "core/prefs/SoundActive.h"
 #include "core/prefs/TotalCoin.h"
 #include "drawing/HintBtn.h"
 #include "drawing/ImageSet.h"
 #include "drawing/LineDrawer.h"
 #include "drawing/StageManager.h"
+#include "drawing/StrokeEcho.h"
 #include "drawing/TotalCoinObserver.h"
 #include "engine/Engine.h"
 #include "engine/fx/LineRenderer.h"
@@ -57,6 +62,52 @@ TEST_F(StageFlowTest, SecondWrongStrokeShakesTheHintButtonAndTheFirstDoesNot) {
     EXPECT_EQ(Manager().WrongCount(), 2);
     EXPECT_EQ(Hint(Engine()).State(), qb::HintBtn::SHAKE);
     EXPECT_FALSE(Manager().IsSucceeded());
+}
+
+qb::StrokeEcho& Echo(engine::Engine& engine) {
+    return *engine.FindByName("strokeEcho")->GetComponent<qb::StrokeEcho>();
+}
+
+TEST_F(StageFlowTest, AMissShakesOffInTheWarningTintWithATapAndNeverBlocksTheNextStroke) {
+    Enter();
+    qb::SoundActive::SetValue(true);
+    const int pulsesBefore = SendOk({{"cmd", "haptics"}})["pulses"];
+    WrongStroke();
+    qb::StrokeEcho& echo = Echo(Engine());
+    EXPECT_EQ(echo.CurrentState(), qb::StrokeEcho::State::Missing);
+    EXPECT_EQ(echo._line->PointCount(), 3u) << "the refused stroke stays on show";
+    StepSeconds(0.1f);
+    const engine::Color tint = echo.CurrentColour();
+    EXPECT_GT(tint.r, tint.g) << "tinted towards the warning red";
+    EXPECT_GT(std::abs(echo.CurrentOffset()), 1.0f) << "shaking";
+    EXPECT_GE(SendOk({{"cmd", "haptics"}})["pulses"].get<int>(), pulsesBefore + 1);
+    const auto played = SendOk({{"cmd", "sound"}})["played"];
+    EXPECT_NE(std::find(played.begin(), played.end(), "miss"), played.end()) << played.dump();
+
+    // With the sound switch off the miss is silent.
+    qb::SoundActive::SetValue(false);
+    const int playedBefore = SendOk({{"cmd", "sound"}})["played_count"];
+    WrongStroke();
+    EXPECT_EQ(SendOk({{"cmd", "sound"}})["played_count"].get<int>(), playedBefore);
+
+    // The answer drawn straight away is judged as usual while the miss still fades.
+    StrokeThrough(AnswerStroke());
+    EXPECT_TRUE(Manager().IsSucceeded());
+    EXPECT_EQ(echo.CurrentState(), qb::StrokeEcho::State::Accepting);
+}
+
+TEST_F(StageFlowTest, TheAcceptedStrokeStaysInItsInkAndFadesOverThePiece) {
+    Enter();
+    StrokeThrough(AnswerStroke());
+    qb::StrokeEcho& echo = Echo(Engine());
+    ASSERT_EQ(echo.CurrentState(), qb::StrokeEcho::State::Accepting);
+    EXPECT_GT(echo._line->PointCount(), 10u);
+    StepSeconds(0.3f);
+    EXPECT_GT(echo.CurrentColour().a, 0.3f) << "still visible over the finished piece";
+    EXPECT_FLOAT_EQ(echo.CurrentOffset(), 0.0f);
+    StepSeconds(qb::StrokeEcho::kAcceptSeconds);
+    EXPECT_EQ(echo.CurrentState(), qb::StrokeEcho::State::Idle);
+    EXPECT_EQ(echo._line->PointCount(), 0u);
 }
 
 TEST_F(StageFlowTest, StrokesAfterSuccessAreIgnored) {

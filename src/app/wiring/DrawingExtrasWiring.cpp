@@ -38,6 +38,7 @@
 #include "platform/ReviewService.h"
 #include "platform/UrlOpener.h"
 #include "ui/SettingsUi.h"
+#include "ui/SoundManager.h"
 #include "ui/TapticActiveManager.h"
 
 namespace app {
@@ -162,6 +163,10 @@ qb::StageExtras FillHooks(qb::StageExtras extras, const Parts& parts) {
     extras.miniGameFinished = parts.miniGames->OnFinished();
     // Pulses pass the player's vibration switch on their way to the device.
     extras.hapticImpact = &qb::TapticActiveManager::Impact;
+    extras.playSound = [](const std::string& name) {
+        if (qb::SoundManager* sound = qb::SoundManager::Instance())
+            sound->PlayBySwitch(name);
+    };
     // A second request while a page still turns is ignored: that page keeps turning.
     extras.turnPage = [parts] {
         if (parts.PageTurnAlive())
