@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -58,14 +63,14 @@ public:
             return defaultValue;
         }
         try {
-            return value.get<T>();
+            return Convert<T>(value);
         } catch (const std::exception& e) {
             // Numbers written as text ("7", at the top or inside a record) read as the numbers.
             try {
                 bool changed = false;
                 nlohmann::json numbers = NumbersInText(value, changed);
                 if (changed)
-                    return numbers.get<T>();
+                    return Convert<T>(numbers);
             } catch (const std::exception&) {
             }
             LogUndecodable(key, e.what());
@@ -81,6 +86,32 @@ public:
     std::optional<std::string> RawValue(const std::string& key) const;
 
 private:
+    // value.get<T>(), except that a number outside an integral T's range is refused: the
+    // library would convert it without a check (undefined behaviour).
+    template <class T>
+    static T Convert(const nlohmann::json& value) {
+        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>)
+            if (value.is_number() && !FitsIntegral<T>(value))
+                throw std::out_of_range("a number outside the range of its field");
+        return value.get<T>();
+    }
+    // Whether the number `value` converts to the integral T without leaving its range.
+    template <class T>
+    static bool FitsIntegral(const nlohmann::json& value) {
+        using Limits = std::numeric_limits<T>;
+        if (value.is_number_unsigned())
+            return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(Limits::max());
+        if (value.is_number_integer()) {
+            const auto v = value.get<std::int64_t>();
+            return v >= static_cast<std::int64_t>(Limits::min()) &&
+                   (v < 0 ||
+                    static_cast<std::uint64_t>(v) <= static_cast<std::uint64_t>(Limits::max()));
+        }
+        const double v = value.get<double>();
+        return std::isfinite(v) && v >= static_cast<double>(Limits::min()) &&
+               v < static_cast<double>(Limits::max()) + 1.0;
+    }
+
     void WriteRaw(const std::string& key, const std::string& text);
     std::optional<std::string> ReadRaw(const std::string& key) const;
     // `value` with every text that holds a whole number, or a fraction no larger than an int,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <ostream>
 #include <string>
@@ -81,6 +82,30 @@ TEST(StoredSaveValueTest, ANumberWrittenAsAStringReadsAsTheNumber) {
     EXPECT_DOUBLE_EQ(stores->Save().Load("rate", 0.0), 2.5);
     EXPECT_EQ(stores->Save().Load("bad", -1), -1);
     EXPECT_EQ(stores->Save().Load<std::string>("count", ""), "7");
+}
+
+// A damaged number too big for its field used to be converted without a check (undefined
+// behaviour; a sanitised build aborted): it reads as the default now, and a number that fits
+// still reads, cut to its whole part as before.
+TEST(StoredSaveValueTest, ANumberOutsideItsFieldsRangeReadsAsTheDefault) {
+    StoreTempDir dir;
+    Stores::Open(dir.Path()).reset();
+    RunSql(dir.File(),
+           "INSERT INTO save_store VALUES ('huge', '66666666666666666666666666'), "
+           "('big', '2.2e10'), ('low', '-2.2e10'), ('wide', '18446744073709551615'), "
+           "('text', '\"2.2e10\"'), ('top', '2147483647'), ('bottom', '-2147483648'), "
+           "('part', '12.9');");
+    auto stores = Stores::Open(dir.Path());
+    auto& save = stores->Save();
+    StoreLogProbe log;
+    for (const char* key : {"huge", "big", "low", "wide", "text"})
+        EXPECT_EQ(save.Load(key, -1), -1) << key;
+    EXPECT_EQ(save.Load("top", -1), 2147483647);
+    EXPECT_EQ(save.Load("bottom", 0), -2147483647 - 1);
+    EXPECT_EQ(save.Load("part", -1), 12);
+    EXPECT_EQ(save.Load<std::int64_t>("big", -1), 22000000000);
+    EXPECT_EQ(save.Load<std::int64_t>("huge", -1), -1);
+    EXPECT_DOUBLE_EQ(save.Load("huge", 0.0), 6.6666666666666666e25) << "a double field takes it";
 }
 
 // The models save records (a wallet's [kind, amount] pairs, a board's rows): a number written as

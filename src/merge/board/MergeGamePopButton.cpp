@@ -17,7 +17,6 @@ namespace {
 using namespace MergeBoardLook;
 
 constexpr engine::Color kTrashFace = engine::Color::Hex(0xF6C9D6);
-constexpr engine::Color kTrashLip = engine::Color::Hex(0xC2557E);
 
 // A trash can drawn in the game's flat style: a lid with its handle over a body with slits.
 void DrawTrashCan(engine::GameObject* parent, float s) {
