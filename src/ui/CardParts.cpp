@@ -22,6 +22,15 @@ engine::Image* Shape(engine::GameObject* parent, const std::string& name, Color 
     return image;
 }
 
+engine::Image* Picture(engine::GameObject* parent, const std::string& name,
+                       const std::string& sprite, Vec2 anchor, Vec2 at, Vec2 size) {
+    engine::Image* image = UiFactory::CreateImage(parent, name, Color::White(), sprite, size);
+    image->Object().Transform().Place(anchor, at, size);
+    image->raycastTarget = false;
+    image->preserveAspect = true;
+    return image;
+}
+
 engine::Text* Label(engine::GameObject* parent, const std::string& name, float size, Color color,
                     bool bold) {
     engine::Text* label = UiFactory::CreateText(parent, name, "", size, color);

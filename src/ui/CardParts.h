@@ -33,6 +33,12 @@ inline constexpr engine::Color kGreenLip = engine::Color::Hex(0x3A7F61);
 engine::Image* Shape(engine::GameObject* parent, const std::string& name, engine::Color color,
                      engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size, float radius);
 
+// A picture that keeps its proportions inside its box and takes no presses, placed at
+// `anchor` + `at` (y down).
+engine::Image* Picture(engine::GameObject* parent, const std::string& name,
+                       const std::string& sprite, engine::Vec2 anchor, engine::Vec2 at,
+                       engine::Vec2 size);
+
 // A one-line label (bold unless asked) that shrinks to fit its parent.
 engine::Text* Label(engine::GameObject* parent, const std::string& name, float size,
                     engine::Color color, bool bold = true);

@@ -31,15 +31,7 @@ constexpr Color kRow = Color::White();
 constexpr Color kGrey = Color::Hex(0xB9ADA2, 0.85f);
 constexpr Vec2 kRowSize{880, 156};
 
-engine::Image* Picture(GameObject* parent, const std::string& name, const std::string& sprite,
-                       Vec2 anchor, Vec2 at, Vec2 size) {
-    engine::Image* image =
-        engine::UiFactory::CreateImage(parent, name, Color::White(), sprite, size);
-    image->Object().Transform().Place(anchor, at, size);
-    image->raycastTarget = false;
-    image->preserveAspect = true;
-    return image;
-}
+using qb::card::Picture;
 
 // A price pill: a coloured pill with an icon and an amount, and a grey cover over it while
 // the price is out of reach. Returns the button; `amount` and `grey` are filled.

@@ -41,15 +41,7 @@ constexpr Building kBuildings[qb::ModelMergeGameCity::KindCount] = {
     {"city_Marketing", "merge_city_marketing", "sprites/merge/Icons/ticket"},
 };
 
-engine::Image* Picture(GameObject* parent, const std::string& name, const std::string& sprite,
-                       Vec2 anchor, Vec2 at, Vec2 size) {
-    engine::Image* image =
-        engine::UiFactory::CreateImage(parent, name, Color::White(), sprite, size);
-    image->Object().Transform().Place(anchor, at, size);
-    image->raycastTarget = false;
-    image->preserveAspect = true;
-    return image;
-}
+using qb::card::Picture;
 
 qb::MergeGameCityItem* Row(GameObject* page, int index, float width) {
     const Building& b = kBuildings[index];

@@ -40,15 +40,7 @@ constexpr float kPageSide = 40;
 constexpr Vec2 kSlotSize{420, 236};
 constexpr Vec2 kListCard{400, 230};
 
-engine::Image* Picture(GameObject* parent, const std::string& name, const std::string& sprite,
-                       Vec2 anchor, Vec2 at, Vec2 size) {
-    engine::Image* image =
-        engine::UiFactory::CreateImage(parent, name, Color::White(), sprite, size);
-    image->Object().Transform().Place(anchor, at, size);
-    image->raycastTarget = false;
-    image->preserveAspect = true;
-    return image;
-}
+using qb::card::Picture;
 
 // A round mini button on a card's corner: a green "+" to equip, a pink "x" to remove.
 void MiniButton(qb::MergeGameExpertItem* item, GameObject* o, Vec2 size) {

@@ -25,15 +25,7 @@ constexpr float kRowGap = 18;
 constexpr float kMargin = 14;
 constexpr Vec2 kPrice{250, 104};
 
-engine::Image* Picture(GameObject* parent, const std::string& name, const std::string& sprite,
-                       Vec2 anchor, Vec2 at, Vec2 size) {
-    engine::Image* image =
-        engine::UiFactory::CreateImage(parent, name, Color::White(), sprite, size);
-    image->Object().Transform().Place(anchor, at, size);
-    image->raycastTarget = false;
-    image->preserveAspect = true;
-    return image;
-}
+using qb::card::Picture;
 
 // One draw row: a white card with the rarity's badge of portraits, its title and body on the
 // left, the price pill on the right with a grey cover while the player cannot pay.

@@ -54,15 +54,7 @@ constexpr float kPagesTop = 380;
 constexpr float kPagesHeight = 1040;
 constexpr int kLevelsPerPage = 6;
 
-engine::Image* Picture(GameObject* parent, const std::string& name, const std::string& sprite,
-                       Vec2 anchor, Vec2 at, Vec2 size) {
-    engine::Image* image =
-        engine::UiFactory::CreateImage(parent, name, Color::White(), sprite, size);
-    image->Object().Transform().Place(anchor, at, size);
-    image->raycastTarget = false;
-    image->preserveAspect = true;
-    return image;
-}
+using qb::card::Picture;
 
 // A quiet text button (a keyed word in soft ink) under a card's main pill.
 engine::Button* TextLink(GameObject* parent, const std::string& name, const std::string& key,

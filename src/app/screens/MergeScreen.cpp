@@ -60,15 +60,7 @@ constexpr float kBoardBottom = 222;  // from the bottom edge
 constexpr float kBottomRowY = -112;  // from the bottom edge
 constexpr float kModeButtonSize = 108;
 
-engine::Image* Picture(GameObject* parent, const std::string& name, const std::string& sprite,
-                       Vec2 anchor, Vec2 at, Vec2 size) {
-    engine::Image* image =
-        engine::UiFactory::CreateImage(parent, name, Color::White(), sprite, size);
-    image->Object().Transform().Place(anchor, at, size);
-    image->raycastTarget = false;
-    image->preserveAspect = true;
-    return image;
-}
+using qb::card::Picture;
 
 engine::Text* Caption(GameObject* parent, const std::string& name, const std::string& text,
                       float size, Color color) {

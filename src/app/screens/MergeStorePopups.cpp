@@ -35,15 +35,7 @@ constexpr float kPageTop = 330;
 constexpr float kPageBottom = 190;  // from the card's bottom edge
 constexpr float kPageSide = 40;
 
-engine::Image* Picture(GameObject* parent, const std::string& name, const std::string& sprite,
-                       Vec2 anchor, Vec2 at, Vec2 size) {
-    engine::Image* image =
-        engine::UiFactory::CreateImage(parent, name, Color::White(), sprite, size);
-    image->Object().Transform().Place(anchor, at, size);
-    image->raycastTarget = false;
-    image->preserveAspect = true;
-    return image;
-}
+using qb::card::Picture;
 
 // One tab of the strip: a soft card when off, the ink-edged sun card when on, each with the
 // tab's icon and keyed name.

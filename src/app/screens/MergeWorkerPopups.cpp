@@ -54,15 +54,7 @@ struct CurrentWorkerManager {
     engine::Handle<qb::MergeGameWorkerManager> manager;
 };
 
-engine::Image* Picture(GameObject* parent, const std::string& name, const std::string& sprite,
-                       Vec2 anchor, Vec2 at, Vec2 size) {
-    engine::Image* image =
-        engine::UiFactory::CreateImage(parent, name, Color::White(), sprite, size);
-    image->Object().Transform().Place(anchor, at, size);
-    image->raycastTarget = false;
-    image->preserveAspect = true;
-    return image;
-}
+using qb::card::Picture;
 
 // A pay button: a raised pill with an icon over a one-line label; returns the label.
 engine::Text* PayButton(GameObject* parent, const std::string& name, float x, Color face, Color lip,

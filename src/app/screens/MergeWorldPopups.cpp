@@ -47,15 +47,7 @@ constexpr float kStagePitch = 300;
 constexpr Color kLaterInset = Color::Hex(0xEFE4D3);
 constexpr Color kBarBack = Color::Hex(0xE8D9C2);
 
-engine::Image* Picture(GameObject* parent, const std::string& name, const std::string& sprite,
-                       Vec2 anchor, Vec2 at, Vec2 size) {
-    engine::Image* image =
-        engine::UiFactory::CreateImage(parent, name, Color::White(), sprite, size);
-    image->Object().Transform().Place(anchor, at, size);
-    image->raycastTarget = false;
-    image->preserveAspect = true;
-    return image;
-}
+using qb::card::Picture;
 
 engine::Text* Words(GameObject* parent, const std::string& name, const std::string& key, float size,
                     Vec2 at, Vec2 box) {
