@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "StageFlowFixture.h"
 #include "core/prefs/ClearedStageLevel.h"
@@ -145,6 +146,15 @@ TEST_F(StageFlowTest, HintFromLevelFiveWaitsForARewardedAd) {
     EXPECT_TRUE(Active("adPlaceholder")) << "a rewarded ad is on screen";
     StepSeconds(1.5f);
     EXPECT_TRUE(line.ActiveInHierarchy()) << "the hint shows once the ad is over";
+}
+
+TEST_F(StageFlowTest, CoinsNearTheTopStopThereInsteadOfWrappingNegative) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    qb::TotalCoin::SetValue(kTop - 5);
+    Enter();
+    SolveAndNext();
+    EXPECT_EQ(qb::TotalCoin::Value(), kTop);
+    EXPECT_EQ(SendOk({{"cmd", "prefs"}, {"key", "TotalCoin"}})["value"], kTop) << "and saved so";
 }
 
 TEST_F(StageFlowTest, TenTimesBonusOnTopOf250EndsAt350Through251To341) {
