@@ -80,6 +80,18 @@ engine::GameObject* Card(engine::GameObject* holder, Vec2 cardSize) {
     return &card->Object();
 }
 
+engine::Button* TextLink(engine::GameObject* parent, const std::string& name,
+                         const std::string& key, float y) {
+    engine::GameObject* object = parent->CreateChild(name);
+    object->Transform().Place({0.5f, 0.0f}, {0, y}, {320, 80});
+    engine::Image* hit = Shape(object, "hit", Color::Clear(), {0.5f, 0.5f}, {0, 0}, {320, 80}, 0);
+    hit->raycastTarget = true;
+    auto* button = object->AddComponent<engine::Button>();
+    button->targetGraphic = hit;
+    KeyedLabel(object, "Label", key, 42, kSoftInk)->Object().Transform().Stretch();
+    return button;
+}
+
 engine::Button* ClosePill(engine::GameObject* card, const std::string& name, float y) {
     const Vec2 size{360, 120};
     engine::Button* close = Pill(card, name, {0.5f, 0.0f}, {0, y}, size, kGreen, kGreenLip);

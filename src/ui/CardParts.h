@@ -59,6 +59,11 @@ engine::GameObject* DimmedHolder(engine::GameObject* parent, const std::string& 
 // the card, the parent of its contents.
 engine::GameObject* Card(engine::GameObject* holder, engine::Vec2 cardSize);
 
+// A quiet text button (a keyed word in soft ink) under a card's main pill, centred at `y`
+// from the card's top.
+engine::Button* TextLink(engine::GameObject* parent, const std::string& name,
+                         const std::string& key, float y);
+
 // The green close pill with the keyed "close" word, its top edge `y` below the card's top.
 engine::Button* ClosePill(engine::GameObject* card, const std::string& name, float y);
 

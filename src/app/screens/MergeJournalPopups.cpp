@@ -56,19 +56,7 @@ constexpr int kLevelsPerPage = 6;
 
 using qb::card::Picture;
 
-// A quiet text button (a keyed word in soft ink) under a card's main pill.
-engine::Button* TextLink(GameObject* parent, const std::string& name, const std::string& key,
-                         float y) {
-    GameObject* object = parent->CreateChild(name);
-    object->Transform().Place({0.5f, 0.0f}, {0, y}, {320, 80});
-    engine::Image* hit =
-        card::Shape(object, "hit", Color::Clear(), {0.5f, 0.5f}, {0, 0}, {320, 80}, 0);
-    hit->raycastTarget = true;
-    auto* button = object->AddComponent<engine::Button>();
-    button->targetGraphic = hit;
-    card::KeyedLabel(object, "Label", key, 42, card::kSoftInk)->Object().Transform().Stretch();
-    return button;
-}
+using qb::card::TextLink;
 
 engine::Button* GreenPill(GameObject* parent, const std::string& name, const std::string& key,
                           float y, Vec2 size) {
