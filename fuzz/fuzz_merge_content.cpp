@@ -2,39 +2,15 @@
 // authored, built into the content the mode runs on (object settings, flags, stage settings
 // with their first boards, ground tiles and lock spaces, placed-object templates).
 #include <cstdint>
-#include <fstream>
 
 #include "FuzzSupport.h"
+#include "MergeAuthored.h"
 #include "engine/RunContext.h"
 #include "merge/model/MergeContent.h"
 
-namespace {
-
-const qb::MergeContent::Documents& Authored() {
-    static const qb::MergeContent::Documents docs = [] {
-        auto read = [](const char* name) -> std::optional<nlohmann::json> {
-            std::ifstream in(std::string(QB_SOURCE_DIR "/assets/data/") + name + ".json");
-            nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-            if (doc.is_discarded())
-                return std::nullopt;
-            return doc;
-        };
-        qb::MergeContent::Documents d;
-        d.objectDatas = read("ModelMergeObjectDatas");
-        d.otherObjectData = read("ModelOtherObjectData");
-        d.lvSettings = read("ModelMergeLvSettings");
-        d.mapObjects = read("MapObjListScriptable");
-        d.objectSetting = read("ModelMergeObjectSetting");
-        return d;
-    }();
-    return docs;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();
-    (void)Authored();
+    (void)fuzz::MergeAuthoredDocuments();
     return 0;
 }
 
@@ -44,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!document)
         return 0;
     engine::ScopedRunContext run;
-    qb::MergeContent::Documents docs = Authored();
+    qb::MergeContent::Documents docs = fuzz::MergeAuthoredDocuments();
     switch (choice.index) {
         case 0:
             docs.objectDatas = *document;

@@ -6,10 +6,10 @@
 // Only keys of the merge model (MERGE_…) are stored; the rest of the input is left out.
 #include <chrono>
 #include <cstdint>
-#include <fstream>
 #include <memory>
 
 #include "FuzzSupport.h"
+#include "MergeAuthored.h"
 #include "core/GameStores.h"
 #include "engine/Engine.h"
 #include "engine/RunContext.h"
@@ -23,31 +23,11 @@ namespace {
 
 constexpr std::size_t kMaxStoredDepth = 64;
 
-const qb::MergeContent::Documents& Authored() {
-    static const qb::MergeContent::Documents docs = [] {
-        auto read = [](const char* name) -> std::optional<nlohmann::json> {
-            std::ifstream in(std::string(QB_SOURCE_DIR "/assets/data/") + name + ".json");
-            nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-            if (doc.is_discarded())
-                return std::nullopt;
-            return doc;
-        };
-        qb::MergeContent::Documents d;
-        d.objectDatas = read("ModelMergeObjectDatas");
-        d.otherObjectData = read("ModelOtherObjectData");
-        d.lvSettings = read("ModelMergeLvSettings");
-        d.mapObjects = read("MapObjListScriptable");
-        d.objectSetting = read("ModelMergeObjectSetting");
-        return d;
-    }();
-    return docs;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();
-    (void)Authored();
+    (void)fuzz::MergeAuthoredDocuments();
     return 0;
 }
 
@@ -68,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (key.rfind("MERGE_", 0) == 0 && fuzz::Depth(value) <= kMaxStoredDepth)
                 stores->Save().Save(key, value);
         {
-            qb::ModelMergeGame model(qb::MergeContent::FromDocuments(Authored()));
+            qb::ModelMergeGame model(
+                qb::MergeContent::FromDocuments(fuzz::MergeAuthoredDocuments()));
             model.Load();
             (void)model.CurrentLv();
             (void)model.OfflineBonusTime();
@@ -77,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             model.AddExp(1);
             model.Save();
         }
-        qb::ModelMergeGame again(qb::MergeContent::FromDocuments(Authored()));
+        qb::ModelMergeGame again(qb::MergeContent::FromDocuments(fuzz::MergeAuthoredDocuments()));
         again.Load();
     }
     qb::GameStores::Set(nullptr);
