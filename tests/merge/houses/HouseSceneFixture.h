@@ -6,29 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "core/GameEvents.h"
-#include "core/GameStores.h"
-#include "core/ModelRegistryConfig.h"
-#include "core/Models.h"
-#include "economy/ModelWallet.h"
-#include "economy/ModelWalletDouble.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiFactory.h"
 #include "localization/Localizer.h"
-#include "merge/board/MergeGameStageGrid.h"
-#include "merge/board/MergeGameStageManager.h"
+#include "merge/MergeBoardSceneBase.h"
 #include "merge/houses/MergeGameBatchGage.h"
 #include "merge/houses/MergeGameCoinObject.h"
-#include "merge/houses/MergeGameEffect.h"
-#include "merge/model/MergeContent.h"
-#include "merge/model/MergeGameConstant.h"
 #include "merge/model/MergePowers.h"
-#include "merge/model/ModelMergeGame.h"
-#include "platform/HapticsService.h"
-#include "platform/Stores.h"
 
 namespace qb::testing {
 
@@ -52,27 +35,12 @@ public:
 // host wired to it as the merge screen wires them, on a canvas named "MergeGame", over the
 // shipped content, an in-memory store, the merge model and the two wallets (empty) in the
 // registry.
-class HouseSceneTest : public ::testing::Test {
+class HouseSceneTest : public MergeBoardSceneBase {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
-    HouseSceneTest() {
-        GameStores::Set(stores_.get());
-        platform::HapticsService::Install(&haptics_);
+    HouseSceneTest() : MergeBoardSceneBase(3) {
         Localizer::SetDeviceLanguage("en");
-        MergeGameConstant::MergeLvupCount() = {1, 3, 5, 8, 12, 16, 20, 25, 30, 36, 42};
-        model_ = std::make_shared<ModelMergeGame>(MergeContent::Load(engine_.Assets()));
-        ModelRegistryConfig config;
-        config.scriptableSavables = {model_, wallet_, coins_};
-        Models::Configure(std::move(config));
-        Models::GetModel<ModelMergeGame>();
+        LoadModel();
         MergePowers::Install(powers_);
-        busId_ = GameEvents::OnEvent().Connect(
-            [this](const GameEvent& e) { bus_.push_back(e.Clone()); });
-    }
-    ~HouseSceneTest() override {
-        GameEvents::OnEvent().Disconnect(busId_);
-        platform::HapticsService::Uninstall(&haptics_);
     }
 
     void Build() {
@@ -91,23 +59,9 @@ protected:
         Step();
     }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine_.Step(kFrame);
-    }
-    void StepSeconds(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
-
-    ModelMergeGame& Model() { return *model_; }
-    MergeBoard& Board() { return model_->GetStageObjectData(); }
-    MergeCell At(int x, int y) { return Board()[y][x]; }
-    MergeGameStageGrid* Cell(int x, int y) { return board_->GetGrid({x, y}); }
     double Coins() { return coins_->GetCount(CurrencyKindDouble::MergeCoin); }
     int Cash() { return wallet_->GetCount(CurrencyKind::MergeCash); }
 
-    void Put(int x, int y, MergeCell data) {
-        Cell(x, y)->SetData(std::move(data));
-        Cell(x, y)->UpdateView();
-    }
     // A house of `kind` at house level `houseLv` on (x, y), and its coin panel.
     MergeGameCoinObject* House(int x, int y, int houseLv = 1, const std::string& kind = "Bag") {
         MergeGameStageObjectData d;
@@ -124,43 +78,10 @@ protected:
                 return panel;
         return nullptr;
     }
-    void ClearOpenCells() {
-        for (int y = 0; y < board_->Rows(); ++y)
-            for (int x = 0; x < 6; ++x)
-                if (!At(x, y) || !At(x, y)->IsLock)
-                    Put(x, y, std::nullopt);
-    }
-
-    void Tap(engine::Vec2 at) {
-        engine_.Events().QueuePointer({engine::PointerPhase::Down, at, 0});
-        Step();
-        engine_.Events().QueuePointer({engine::PointerPhase::Up, at, 0});
-        Step();
-    }
-    void Tap(engine::GameObject* o) { Tap(o->Transform().ScreenRect().Center()); }
     void TapCell(int x, int y) { Tap(Cell(x, y)->ScreenCentre()); }
 
-    int Sent(const std::string& name) const {
-        int n = 0;
-        for (const auto& e : bus_)
-            n += e.Name == name;
-        return n;
-    }
-
-    std::unique_ptr<platform::Stores> stores_ = platform::Stores::OpenInMemory();
-    engine::Engine engine_{
-        engine::Engine::Config{.seed = 3, .assetsRoot = QB_SOURCE_DIR "/assets"}};
-    platform::HapticsService haptics_;
-    std::shared_ptr<ModelMergeGame> model_;
-    std::shared_ptr<ModelWallet> wallet_ = std::make_shared<ModelWallet>();
-    std::shared_ptr<ModelWalletDouble> coins_ = std::make_shared<ModelWalletDouble>();
     std::shared_ptr<BoostPowers> powers_ = std::make_shared<BoostPowers>();
-    engine::Canvas* canvas_ = nullptr;
     MergeGameBatchGage* gage_ = nullptr;
-    MergeGameStageManager* board_ = nullptr;
-    MergeGameEffect* effect_ = nullptr;
-    std::vector<GameEvent> bus_;
-    engine::Signal<const GameEvent&>::Id busId_ = 0;
 };
 
 }  // namespace qb::testing

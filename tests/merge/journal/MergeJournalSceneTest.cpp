@@ -20,6 +20,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "merge/MergePopupSceneBase.h"
 #include "merge/journal/DynamicPadding.h"
 #include "merge/journal/JournalObject.h"
 #include "merge/journal/PopUpMargeGameDeleteObject.h"
@@ -30,34 +31,16 @@
 #include "merge/journal/SyncedScroll.h"
 #include "merge/model/MergeContent.h"
 #include "merge/model/ModelMergeGame.h"
-#include "platform/Stores.h"
 
 namespace qb {
 namespace {
 
 // The journal, the discovery popup and the delete prompt over the shipped object data, with
 // the merge model and the wallets in the registry.
-class MergeJournalSceneTest : public ::testing::Test {
+class MergeJournalSceneTest : public testing::MergePopupSceneBase {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
     static constexpr float kWidth = 900;
 
-    MergeJournalSceneTest() {
-        GameStores::Set(stores_.get());
-        model_ = std::make_shared<ModelMergeGame>(MergeContent::Load(engine_.Assets()));
-        ModelRegistryConfig config;
-        config.scriptableSavables = {model_, wallet_, coins_};
-        Models::Configure(std::move(config));
-        Models::GetModel<ModelMergeGame>();
-        engine_.CreateObject("PopUpManager")->AddComponent<PopUpManager>();
-        canvas_ = engine::UiFactory::CreateCanvas(engine_, "MergePopUps", 70);
-    }
-    ~MergeJournalSceneTest() override { GameStores::Set(nullptr); }
-
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine_.Step(kFrame);
-    }
     int Cash() { return wallet_->GetCount(CurrencyKind::MergeCash); }
     std::vector<std::string> Kinds() { return model_->GetObjectDatas().MergeObjectKinds(); }
 
@@ -145,13 +128,6 @@ protected:
         return d;
     }
 
-    std::unique_ptr<platform::Stores> stores_ = platform::Stores::OpenInMemory();
-    engine::Engine engine_{
-        engine::Engine::Config{.seed = 7, .assetsRoot = QB_SOURCE_DIR "/assets"}};
-    std::shared_ptr<ModelMergeGame> model_;
-    std::shared_ptr<ModelWallet> wallet_ = std::make_shared<ModelWallet>();
-    std::shared_ptr<ModelWalletDouble> coins_ = std::make_shared<ModelWalletDouble>();
-    engine::Canvas* canvas_ = nullptr;
     engine::ScrollRect* pages_ = nullptr;
     engine::ScrollRect* strip_ = nullptr;
     ScrollSynchronizer* sync_ = nullptr;

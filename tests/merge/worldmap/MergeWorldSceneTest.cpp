@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "merge/MergePopupSceneBase.h"
 #include "merge/model/MergeContent.h"
 #include "merge/model/MergeGameEventKind.h"
 #include "merge/model/ModelMergeGame.h"
@@ -31,34 +32,14 @@
 #include "merge/worldmap/PopUpMargeGameComplete.h"
 #include "merge/worldmap/PopUpMargeGameReset.h"
 #include "merge/worldmap/PopUpMargeWorldMap.h"
-#include "platform/Stores.h"
 
 namespace qb {
 namespace {
 
 // The world map, the completion and reset popups, the goal panel and a water tile's panel over
 // the shipped stages, with the merge model and the wallets in the registry.
-class MergeWorldSceneTest : public ::testing::Test {
+class MergeWorldSceneTest : public testing::MergePopupSceneBase {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
-    MergeWorldSceneTest() {
-        GameStores::Set(stores_.get());
-        model_ = std::make_shared<ModelMergeGame>(MergeContent::Load(engine_.Assets()));
-        ModelRegistryConfig config;
-        config.scriptableSavables = {model_, wallet_, coins_};
-        Models::Configure(std::move(config));
-        Models::GetModel<ModelMergeGame>();
-        engine_.CreateObject("PopUpManager")->AddComponent<PopUpManager>();
-        canvas_ = engine::UiFactory::CreateCanvas(engine_, "MergePopUps", 70);
-    }
-    ~MergeWorldSceneTest() override { GameStores::Set(nullptr); }
-
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine_.Step(kFrame);
-    }
-
     static MergeWorldStage* Card(engine::GameObject& parent, int k) {
         engine::GameObject* root = parent.CreateChild("stage_" + std::to_string(k));
         auto* card = root->AddComponent<MergeWorldStage>();
@@ -94,13 +75,6 @@ protected:
     ModelMergeGame& Model() { return *model_; }
     double Coins() { return coins_->GetCount(CurrencyKindDouble::MergeCoin); }
 
-    std::unique_ptr<platform::Stores> stores_ = platform::Stores::OpenInMemory();
-    engine::Engine engine_{
-        engine::Engine::Config{.seed = 7, .assetsRoot = QB_SOURCE_DIR "/assets"}};
-    std::shared_ptr<ModelMergeGame> model_;
-    std::shared_ptr<ModelWallet> wallet_ = std::make_shared<ModelWallet>();
-    std::shared_ptr<ModelWalletDouble> coins_ = std::make_shared<ModelWalletDouble>();
-    engine::Canvas* canvas_ = nullptr;
     int stageStarts_ = 0;
 };
 
