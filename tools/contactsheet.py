@@ -54,10 +54,11 @@ SCREENS = [
     "loading", "title", "consent", "stage_before", "wrong_stroke", "hint", "stage_after",
     "coin_reward", "page_turn", "banner", "no_network", "level_list", "pen_album", "settings", "room",
     "more_games", "rewarded_ad", "ten_times_reward", "rating_prompt", "interstitial", "skin_reveal",
-    "merge_entry", "merge_open", "merge_tutorial", "merge_screen", "merge_shop_boosts", "merge_shop_city",
+    "merge_entry", "merge_open", "merge_tutorial", "merge_screen", "merge_goal", "merge_shop_boosts", "merge_shop_city",
     "merge_shop_experts", "merge_shop_offers", "merge_workers", "merge_experts", "merge_get_expert",
     "merge_journal", "merge_world_map", "merge_coin_boost", "merge_offline_bonus", "merge_free_gift",
-    "merge_cash_chest", "merge_new_discovery", "merge_delete_manual", "merge_water_tile", "merge_complete",
+    "merge_cash_chest", "merge_new_discovery", "merge_delete_manual", "merge_delete_object", "merge_water_tile",
+    "merge_complete",
     "merge_reset",
 ]
 
@@ -73,6 +74,7 @@ MERGE_POPUPS = [
     ("merge_cash_chest", "MARGE_GAME_CASH_CHEST"),
     ("merge_new_discovery", "MARGE_GAME_NEW_DISCOVERY"),
     ("merge_delete_manual", "MARGE_GAME_DELETE_MANUAL"),
+    ("merge_delete_object", "MARGE_GAME_DELETE_OBJECT"),
     ("merge_water_tile", "MARGE_GAME_WATER_WOOD"),
     ("merge_complete", "MARGE_GAME_COMPLETE"),
     ("merge_reset", "MARGE_GAME_RESET"),
@@ -342,8 +344,9 @@ class Walk:
         g.ok("wallet", key="MergeCoin", add=5e12)
         g.ok("wallet", key="MergeCash", add=500)
         g.ok("wallet", key="MergeGiftTicket", add=2)
-        g.step(1.0)
+        self.fill_board()
         self.shoot("merge_screen")
+        self.attempt(["merge_goal"], self.goal_panel)
         for tab, name in enumerate(("merge_shop_boosts", "merge_shop_city", "merge_shop_experts",
                                     "merge_shop_offers")):
             self.attempt([name], lambda t=tab, n=name: self.shop(t, n))
@@ -351,6 +354,40 @@ class Walk:
         self.attempt(["merge_get_expert"], self.get_expert)
         for name, key in MERGE_POPUPS:
             self.attempt([name], lambda n=name, k=key: self.keyed_popup(n, k))
+
+    def fill_board(self):
+        """A few boxes and the objects they pop, so the board looks played."""
+        g = self.game
+        for _ in range(3):
+            g.click("mergeGamePopButton")
+            g.step(0.3)
+        for slot in range(5, 2, -1):
+            for _ in range(3):
+                if g.active("box_%d" % slot):
+                    g.click("box_%d" % slot)
+                    g.step(0.3)
+                self.take_discovery()
+        g.step(1.0)
+        self.take_discovery()
+
+    def take_discovery(self):
+        """The first object of a kind is greeted by its discovery card: take it (the real one)."""
+        g = self.game
+        if g.active("discoveryOkButton"):
+            g.step(0.5)
+            self.shoot("merge_new_discovery")
+            g.click("discoveryOkButton")
+            g.step(0.6)
+
+    def goal_panel(self):
+        g = self.game
+        g.click("goalButton")
+        g.step(0.8)
+        if not g.active("goalPanel"):
+            raise Unreached("goalButton opened no goal panel")
+        self.shoot("merge_goal")
+        g.wait(lambda: not g.active("goalPanel"), 6)  # it closes by itself after 5 s
+        g.step(0.3)
 
     def shop(self, tab, name):
         g = self.game
