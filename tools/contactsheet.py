@@ -49,17 +49,16 @@ REMOTE = {"RoomBtnFirstShow": 2, "MergeShowLv": 6, "MergeShowPopLv": 6}
 MERGE_BUTTON = "StageManager/mergeBtnSlot/MergeButton/button"
 RATING_LEVEL = 4  # the stage screen asks for a rating once this level is cleared
 
-# Every screen of the walk, in the order it reaches them.
+# Every screen of the walk, in the order of the sheet (about the order the walk meets them).
 SCREENS = [
-    "loading", "title", "consent", "stage_before", "wrong_stroke", "hint", "stage_after",
-    "coin_reward", "page_turn", "banner", "no_network", "level_list", "pen_album", "settings", "room",
-    "more_games", "rewarded_ad", "ten_times_reward", "rating_prompt", "interstitial", "skin_reveal",
-    "merge_entry", "merge_open", "merge_tutorial", "merge_screen", "merge_goal", "merge_shop_boosts", "merge_shop_city",
+    "loading", "title", "consent", "stage_before", "wrong_stroke", "hint", "stage_after", "coin_reward",
+    "page_turn", "banner", "no_network", "level_list", "pen_album", "settings", "room", "more_games",
+    "rewarded_ad", "ten_times_reward", "rating_prompt", "interstitial", "skin_reveal", "merge_entry",
+    "merge_open", "merge_tutorial", "merge_screen", "merge_goal", "merge_shop_boosts", "merge_shop_city",
     "merge_shop_experts", "merge_shop_offers", "merge_workers", "merge_experts", "merge_get_expert",
     "merge_journal", "merge_world_map", "merge_coin_boost", "merge_offline_bonus", "merge_free_gift",
     "merge_cash_chest", "merge_new_discovery", "merge_delete_manual", "merge_delete_object", "merge_water_tile",
-    "merge_complete",
-    "merge_reset",
+    "merge_complete", "merge_reset",
 ]
 
 # Merge popups opened through the popup manager by key, after the tutorial, one at a time.
