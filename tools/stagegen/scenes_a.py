@@ -451,14 +451,17 @@ def s36():
         for x in range(810, 930, 24):
             g.append(line(x, 606, x, 716, WHITE, 3))
         g += penguin(860, 730, "happy" if ok else "worry", 0.8, facing=-1)
-        g.append(ellipse(460, 864, 20, 8, BLACK, None))
+        if ok:  # past the goalie and into the top of the net
+            g.append(ellipse(900, 640, 20, 8, BLACK, None))
+            g += [path("M560 820 l44 -22 M650 774 l44 -22 M740 728 l44 -22", "none", OUT, 6)]
+        else:
+            g.append(ellipse(460, 864, 20, 8, BLACK, None))
         g += person(280, 880, RED, SKINS[0], HAIRS[2], "happy" if ok else "worry", hands=[(320, 660), (340, 680)],
                     style="short")
         g += hat("beanie", 280, 880, 1.0, BLUE)
         if ok:
             g += limb(line_pts, WOOD, 12)
             g += limb([(420, 858), (462, 862)], WOOD, 16)
-            g += [path("M520 860 h60 M530 840 h40", "none", OUT, 6)]
             g += sparkle(640, 500) + heart(140, 560, 0.7)
         else:
             g += bang(180, 480)
