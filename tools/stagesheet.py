@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Contact sheets of the drawing stages: before and after pictures side by side.
 
-    tools/stagesheet.py [--out DIR] [--cell PX] [--cols N] [--per-sheet N] [--ids FIRST-LAST] [--lines]
+    tools/stagesheet.py [--out DIR] [--cell PX] [--cols N] [--per-sheet N] [--ids FIRST-LAST,ID,...] [--lines]
 
 Reads assets/data/StageModels.json and rasterises every stage's pictures with SDL_image's SVG
 loader, the one the game draws its sprites with, at --cell pixels (default 220). Each stage gets
-its number and title over the pair and its unsolved caption under it; --lines draws the answer
+its number and title over the pair and its unsolved and solved captions under it; --lines draws the answer
 line (orange) and the answer area (its outline) over the unsolved picture, for authoring.
 Sheets hold --per-sheet stages (default 25) in rows of --cols (default 5) and are written as DIR/stages_NNN-MMM.png (default
 DIR: build/stagesheets). Exits non-zero when a picture is missing or does not rasterise.
@@ -161,14 +161,15 @@ def sheet(raster, writer, stages, cell, lines, title, cols=5):
     pair_w = 2 * cell + 6
     head = 30 + label
     W = gap + cols * (pair_w + gap)
-    H = head + rows * (label + 6 + cell + caption + 8 + gap) + gap
+    row_h = label + 6 + cell + 2 * caption + 8 + gap
+    H = head + rows * row_h + gap
     canvas = Canvas(W, H, PAPER)
     writer.text(canvas, gap, 12, title, label, INK)
     problems = []
     for n, st in enumerate(stages):
         col, row = n % cols, n // cols
         x = gap + col * (pair_w + gap)
-        y = head + row * (label + 6 + cell + caption + 8 + gap)
+        y = head + row * row_h
         writer.text(canvas, x, y, "%03d  %s" % (st["Id"], st.get("title", "")), int(label * 0.8), INK,
                     max_w=pair_w)
         y += label + 6
@@ -192,6 +193,8 @@ def sheet(raster, writer, stages, cell, lines, title, cols=5):
                                 LINE, 220)
         writer.text(canvas, x, y + cell + 4, st.get("telopBefore", ""), int(caption * 0.75), SOFT, bold=False,
                     max_w=pair_w)
+        writer.text(canvas, x, y + cell + 4 + caption, "\u2192 " + st.get("telopAfter", ""), int(caption * 0.75), INK,
+                    bold=False, max_w=pair_w)
     return canvas, problems
 
 
@@ -207,9 +210,11 @@ def main(argv):
     with open(os.path.join(ROOT, "assets", "data", "StageModels.json"), encoding="utf-8") as fh:
         stages = json.load(fh)["stages"]
     if args.ids:
-        first, _, last = args.ids.partition("-")
-        lo, hi = int(first), int(last or first)
-        stages = [s for s in stages if lo <= s["Id"] <= hi]
+        wanted = set()
+        for part in args.ids.split(","):
+            first, _, last = part.strip().partition("-")
+            wanted.update(range(int(first), int(last or first) + 1))
+        stages = [s for s in stages if s["Id"] in wanted]
     if not stages:
         print("stagesheet: no stages to show")
         return 1

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "StageFlowFixture.h"
 #include "config/RemoteConfigDataStore.h"
@@ -93,6 +95,61 @@ TEST_F(StageLevelsTest, EveryStagePictureLoadsWithTheGamesSpriteLoader) {
                     opaque += (pixels[i] >> 24) == 0xFF;
                 EXPECT_GT(opaque, 96 * 96 * 9 / 10) << "the picture should fill its square";
             }
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+
+// The solved picture is the player's reward: it must exist and show the change, not repeat the
+// unsolved one. Both are drawn with the game's loader at the same small size and compared pixel by
+// pixel; a pair that differs in fewer than one pixel in a thousand (a recoloured sparkle, a copied
+// file) fails. The smallest real change among the stages, a microphone stand, is well above that.
+TEST_F(StageLevelsTest, EverySolvedPictureExistsAndShowsAChangeFromTheUnsolvedOne) {
+    constexpr int kSide = 96;
+    constexpr int kClearlyDifferent = 48;  // per colour channel, out of 255
+    const std::vector<qb::ImageSetModel> models =
+        qb::StageModels::LoadFromAssets(Engine().Assets());
+    ASSERT_FALSE(models.empty());
+    SDL_Surface* target =
+        SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(target, nullptr) << SDL_GetError();
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    {
+        engine::SpriteCache cache(renderer, 8u << 20);
+        const auto draw = [&](const std::string& sprite) {
+            std::vector<Uint32> pixels;
+            const auto loaded = cache.Get(Engine().Assets(), sprite, kSide, kSide, false);
+            if (!loaded)
+                return pixels;
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+            SDL_RenderClear(renderer);
+            SDL_RenderCopy(renderer, loaded->texture, nullptr, nullptr);
+            const auto* drawn = static_cast<const Uint32*>(target->pixels);
+            pixels.assign(drawn, drawn + kSide * kSide);
+            return pixels;
+        };
+        for (const qb::ImageSetModel& m : models) {
+            SCOPED_TRACE("stage " + std::to_string(m.Id));
+            const std::vector<Uint32> before = draw(qb::ImageSet::GetPathOfMainSpritesBefore(m.Id));
+            const std::vector<Uint32> after = draw(qb::ImageSet::GetPathOfMainSpritesAfter(m.Id));
+            if (before.empty() || after.empty()) {
+                ADD_FAILURE() << (before.empty() ? "no unsolved picture" : "no solved picture");
+                continue;
+            }
+            int changed = 0;
+            for (int i = 0; i < kSide * kSide; ++i) {
+                for (int shift : {0, 8, 16}) {
+                    const int a = static_cast<int>((before[i] >> shift) & 0xFF);
+                    const int b = static_cast<int>((after[i] >> shift) & 0xFF);
+                    if (std::abs(a - b) > kClearlyDifferent) {
+                        ++changed;
+                        break;
+                    }
+                }
+            }
+            EXPECT_GE(changed, kSide * kSide / 1000) << "the solved picture shows no change";
         }
     }
     SDL_DestroyRenderer(renderer);

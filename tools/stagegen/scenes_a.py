@@ -451,14 +451,17 @@ def s36():
         for x in range(810, 930, 24):
             g.append(line(x, 606, x, 716, WHITE, 3))
         g += penguin(860, 730, "happy" if ok else "worry", 0.8, facing=-1)
-        g.append(ellipse(460, 864, 20, 8, BLACK, None))
+        if ok:  # past the goalie and into the top of the net
+            g.append(ellipse(900, 640, 20, 8, BLACK, None))
+            g += [path("M560 820 l44 -22 M650 774 l44 -22 M740 728 l44 -22", "none", OUT, 6)]
+        else:
+            g.append(ellipse(460, 864, 20, 8, BLACK, None))
         g += person(280, 880, RED, SKINS[0], HAIRS[2], "happy" if ok else "worry", hands=[(320, 660), (340, 680)],
                     style="short")
         g += hat("beanie", 280, 880, 1.0, BLUE)
         if ok:
             g += limb(line_pts, WOOD, 12)
             g += limb([(420, 858), (462, 862)], WOOD, 16)
-            g += [path("M520 860 h60 M530 840 h40", "none", OUT, 6)]
             g += sparkle(640, 500) + heart(140, 560, 0.7)
         else:
             g += bang(180, 480)
@@ -489,9 +492,10 @@ def s37():
                 x, y = curve[i]
                 g.append(rect(x - 11, y - 4, 22, 30, WOOD, rx=4, sw=5))
             g += rope(quad((292, 386), (480, 560), (668, 350), 16), ROPE, 5)
-            g += person(520, 560, ORANGE, SKINS[1], HAIRS[0], "happy", hands=[(490, 470), (560, 460)], s=0.6)
-            g += hat("cowboy", 520, 560, 0.6)
-            g += dog(800, 436, mood="happy", s=0.6, facing=-1)
+            # across at last: the explorer stands beside the pup on the far side
+            g += person(730, 436, ORANGE, SKINS[1], HAIRS[0], "happy", hands=[(690, 330), (780, 330)], s=0.6)
+            g += hat("cowboy", 730, 436, 0.6)
+            g += dog(860, 436, mood="happy", s=0.6, facing=-1)
             g += sparkle(480, 300)
         else:
             g += person(180, 470, ORANGE, SKINS[1], HAIRS[0], "worry", hands=[(140, 380), (250, 360)], s=0.8,
@@ -754,14 +758,17 @@ def s45():
         g += [line(40, 520, 404, 520, "#6B4A34", 6), circle(120, 570, 16, "#F3E9D6", OUT, 5),
               circle(300, 570, 16, "#F3E9D6", OUT, 5)]
         g += waves(60, 500, 720) + waves(100, 500, 860)
-        mood = "happy" if ok else "worry"
-        g += person(320, 470, RED, SKINS[1], HAIRS[2], mood, hands=[(280, 380), (380, 400)], s=0.8)
-        g += hat("pirate", 320, 470, 0.8)
-        g += bird(280, 290, RED, mood, 0.7, facing=1)
         if ok:
+            # over the gangplank: the pirate and his parrot stand by the chest on the island
             g += plank_along(line_pts, 26, WOOD)
+            g += person(620, 700, RED, SKINS[1], HAIRS[2], "happy", hands=[(570, 600), (690, 620)], s=0.8)
+            g += hat("pirate", 620, 700, 0.8)
+            g += bird(580, 520, RED, "happy", 0.7, facing=1)
             g += heart(560, 360) + sparkle(760, 520)
         else:
+            g += person(320, 470, RED, SKINS[1], HAIRS[2], "worry", hands=[(280, 380), (380, 400)], s=0.8)
+            g += hat("pirate", 320, 470, 0.8)
+            g += bird(280, 290, RED, "worry", 0.7, facing=1)
             g += bang(460, 300)
         return g
     return stage("Land ahoy!", scene(False), scene(True), line_pts,
@@ -782,7 +789,7 @@ def s46():
         g += [rect(90, 140, 760, 30, YELLOW), rect(70, 110, 140, 60, YELLOW, rx=8), rect(90, 120, 70, 40, SKY, sw=6)]
         g += [rect(620, 162, 40, 20, DARK, rx=4, sw=5)]
         g += [rect(720, 380, 220, 470, "#C9D3E0"), line(720, 520, 940, 520, OUT, 6), line(720, 660, 940, 660, OUT, 6)]
-        lift = -30 if ok else 0
+        lift = -220 if ok else 0  # solved, the beam is well up in the air
         g += moved([rect(520, 740, 240, 36, RED, rx=6), line(560, 740, 560, 776, OUT, 5),
                     line(720, 740, 720, 776, OUT, 5)], 0, lift)
         g += moved(limb([(580, 742), (640, 690), (700, 742)], OUT, 4), 0, lift)
@@ -791,7 +798,7 @@ def s46():
             g.append(line(640, 178, 640, 670 + lift, OUT, 6))
             g += person(820, 380, ORANGE, SKINS[2], HAIRS[0], "happy", hands=[(760, 260), (880, 260)], s=0.7)
             g += hat("hard", 820, 380, 0.7)
-            g += [path("M500 800 h-40 M520 830 h-60", "none", OUT, 6)]
+            g += [path("M570 610 v44 M640 600 v56 M710 610 v44", "none", OUT, 6)]
         else:
             g += person(820, 380, ORANGE, SKINS[2], HAIRS[0], "worry", hands=[(760, 300), (880, 300)], s=0.7,
                         gaze=(-5, 4))

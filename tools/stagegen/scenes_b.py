@@ -352,10 +352,11 @@ def s60():
         g.append(rect(690, 820, 240, 60, BLUE, rx=10))
         g.append(path("M600 846 l40 0 l-10 20 h-40 Z", DARK))
         if ok:
+            # the pole is let go and she sails clear over the bar
             g += limb(line_pts, "#E9D7B0", 10)
-            g += person(340, 700, ORANGE, SKINS[2], HAIRS[2], "happy", hands=[(330, 580), (340, 590)], s=0.9)
-            g += [path("M160 640 h-60 M180 700 h-80 M160 760 h-60", "none", OUT, 6)]
-            g += sparkle(800, 240) + sparkle(600, 240, 14)
+            g += person(800, 322, ORANGE, SKINS[2], HAIRS[2], "happy", hands=[(750, 190), (850, 190)], s=0.8)
+            g += [path("M690 230 h-60 M680 280 h-80", "none", OUT, 6)]
+            g += sparkle(620, 150) + sparkle(920, 150, 14)
         else:
             g += person(340, 880, ORANGE, SKINS[2], HAIRS[2], "worry", hands=[(300, 760), (334, 600)], s=0.9,
                         gaze=(5, -4))
@@ -698,6 +699,10 @@ def s70():
             g += rope(curve, ROPE, 8)
             g += person(410, 640, ORANGE, SKINS[1], HAIRS[0], "happy", hands=[(400, 520), (420, 530)], s=0.8)
             g += [path("M300 580 q-30 20 -30 50 M280 520 q-30 20 -30 50", "none", OUT, 6)]
+            # his feet hit the water: a ring and a spray of drops around them
+            g += [ellipse(410, 660, 110, 22, "none", WHITE, 8)]
+            for dx, dy in ((-120, -60), (-80, -96), (80, -96), (120, -60)):
+                g.append(path("M%d 650 q%d %d %d %d" % (410 + dx // 4, dx // 2, dy, dx, dy // 3), "none", "#6FB7DC", 8))
             g += frog(700, 840, "happy", 0.6) + heart(600, 360, 0.8)
         else:
             g += person(240, 560, ORANGE, SKINS[1], HAIRS[0], "worry", hands=[(200, 460), (330, 420)], s=0.8,

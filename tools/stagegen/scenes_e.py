@@ -457,7 +457,7 @@ def s140():
         g += person(130, 900, BLUE, SKINS[1], HAIRS[2], mood, hands=[(80, 800), (200, 780)], s=0.8, style="pony")
         if ok:
             g += rope(curve, ROPE, 5)
-            g += heart(320, 560, 0.8) + campfire(860, 900, True)
+            g += heart(320, 560, 0.8)
         else:
             g += [path("M640 460 q30 -20 60 0 M660 500 q30 -20 60 0", "none", OUT, 6)]
             g += bang(700, 360)
@@ -511,10 +511,13 @@ def s142():
         mood = "happy" if ok else "worry"
         g += person(160, 760, RED, SKINS[0], HAIRS[0], mood, hands=[(120, 660), (230, 640)], s=0.8)
         g += hat("beanie", 160, 760, 0.8, YELLOW)
-        g += person(600, 720, BLUE, SKINS[2], HAIRS[2], mood, hands=[(560, 610), (660, 620)], s=0.8, style="pony")
-        g += hat("beanie", 600, 720, 0.8, PINK)
+        # solved, the rope has brought her off the ice onto the snow beside her friend
+        sx, sy = (330, 930) if ok else (600, 720)
+        g += person(sx, sy, BLUE, SKINS[2], HAIRS[2], mood, hands=[(sx - 40, sy - 110), (sx + 60, sy - 100)], s=0.8,
+                    style="pony")
+        g += hat("beanie", sx, sy, 0.8, PINK)
         if ok:
-            g += rope(curve, ROPE, 8)
+            g += rope(quad((230, 640), (250, 760), (sx - 40, sy - 110), 8), ROPE, 8)
             g += heart(400, 500, 0.8)
         else:
             g += [ellipse(600, 724, 70, 16, "#7FC1DC")] + bang(720, 480)

@@ -299,11 +299,14 @@ def s159():
         if ok:
             g.append(path(d_of(door) + " Z", "#5C7A9A"))
             g += [pline(door, OUT, 30), pline(door, ICE, 18)]
-            g += person(480, 720, ORANGE, SKINS[1], HAIRS[2], "happy", hands=[(420, 640), (540, 640)], s=0.45,
+            # the child has crawled in and waves from the doorway
+            g += person(480, 720, RED, SKINS[1], HAIRS[2], "happy", hands=[(420, 640), (540, 640)], s=0.45,
                         marks=False)
+            g += hat("beanie", 480, 720, 0.45, WHITE)
         g += bear(760, 900, WHITE, mood, 0.6)
-        g += person(220, 920, RED, SKINS[1], HAIRS[2], mood, hands=[(170, 820), (280, 800)], s=0.8)
-        g += hat("beanie", 220, 920, 0.8, WHITE)
+        if not ok:
+            g += person(220, 920, RED, SKINS[1], HAIRS[2], mood, hands=[(170, 820), (280, 800)], s=0.8)
+            g += hat("beanie", 220, 920, 0.8, WHITE)
         if ok:
             g += heart(480, 300, 0.8)
         else:
@@ -512,12 +515,15 @@ def s166():
             g.append(circle(x, y, 22, BLACK, None))
         g += [circle(600, 574, 20, WHITE, OUT, 5)]
         for i, (x, y) in enumerate(((700, 620), (730, 600), (730, 640), (760, 580), (760, 620), (760, 660))):
+            if ok and i == 0:
+                x, y = 806, 542  # struck into the far corner pocket
             g.append(circle(x, y, 20, (RED, YELLOW, BLUE, ORANGE, PURPLE, GREEN)[i], OUT, 5))
         mood = "happy" if ok else "worry"
         g += person(200, 560, TEAL, SKINS[2], HAIRS[0], mood, hands=[(240, 440), (380, 500)], s=1.0)
         if ok:
             g += [pline(cue, OUT, 18), pline(cue, "#E3C88F", 8), line(540, 553, 562, 561, BLUE, 10)]
-            g += [path("M640 560 h40 M640 590 h30", "none", OUT, 6)] + stars([(760, 480)], 16)
+            g += [path("M640 560 h40 M640 590 h30 M770 586 l-22 -6 M780 604 l-20 -2", "none", OUT, 6)]
+            g += stars([(760, 470)], 16)
         else:
             g += bang(600, 420)
         return g
@@ -563,13 +569,14 @@ def s168():
         g.append(ellipse(700, 760, 220, 70, "#8FCF78"))
         g += [ellipse(760, 770, 20, 8, BLACK, None)]
         g += limb([(760, 770), (760, 620)], WHITE, 6) + [poly([(760, 620), (820, 640), (760, 660)], RED)]
-        g += [circle(580, 814, 14, WHITE, OUT, 5)]
+        ball = (744, 764) if ok else (580, 814)  # solved, it has dropped in beside the flag
+        g += [circle(ball[0], ball[1], 14, WHITE, OUT, 5)]
         mood = "happy" if ok else "worry"
         g += person(380, 860, PINK, SKINS[0], HAIRS[1], mood, hands=[(420, 560), (410, 580)], s=1.0, style="pony")
         g += hat("cowboy", 380, 860, 1.0, WHITE) if False else hat("beanie", 380, 860, 1.0, WHITE)
         if ok:
             g += [pline(club, OUT, 16), pline(club, METAL, 6)]
-            g += [path("M600 790 q60 -80 140 -40", "none", OUT, 4)] + stars([(700, 520)], 16)
+            g += [path("M600 790 q60 -80 124 -40", "none", OUT, 4)] + stars([(700, 520)], 16)
         else:
             g += bang(560, 500)
         return g

@@ -506,7 +506,8 @@ def s192():
         mood = "happy" if ok else "worry"
         if ok:
             g += [pline(track, OUT, 30), pline(track, BLUE, 18)]
-            g += [circle(440, 530, 14, WHITE, OUT, 5)] + stars([(600, 420)], 16)
+            # round the loop and at the hole
+            g += [circle(806, 708, 14, WHITE, OUT, 5)] + stars([(600, 420)], 16)
         else:
             g += [circle(180, 690, 14, WHITE, OUT, 5)] + bang(420, 420)
         g += person(120, 900, PINK, SKINS[2], HAIRS[1], mood, hands=[(80, 800), (170, 700)], s=0.8, style="pony")
@@ -569,7 +570,7 @@ def s194():
         mood = "happy" if ok else "worry"
         if ok:
             g += [pline(bridge, OUT, 50), pline(bridge, GRASS2, 36)]
-            g += deer(440, 440, "happy", 0.5)
+            g += deer(836, 630, "happy", 0.5)  # over the road and into the far wood
             g += heart(620, 300, 0.7)
         else:
             g += deer(140, 620, mood, 0.5) + bang(340, 420)

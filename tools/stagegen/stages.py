@@ -119,7 +119,6 @@ def s03():
         if ok:
             g += person(250, 850, MINT, SKINS[2], HAIRS[2], "happy", hands=[(190, 640), (310, 640)], style="bun")
             g += sparkle(150, 560) + sparkle(330, 520, 14)
-            g += cat(470, 300, s=0.6, mood="happy", facing=-1)
         else:
             g += person(460, 302, MINT, SKINS[2], HAIRS[2], "worry", hands=[(420, 220), None], style="bun",
                         gaze=(0, 4), s=0.85)
@@ -891,7 +890,7 @@ def s23():
         g.append(ellipse(230, 230, 180, 70, GRASS2, None))
         if ok:
             g += limb([(652, 566), (466, 336)], "#C98E5A", 14)
-            g += cat(560, 470, "#A79E96", "happy", 0.55, facing=1, stripes=False)
+            g += cat(590, 852, "#A79E96", "happy", 0.55, facing=1, stripes=False)
             g += person(740, 860, CORAL, SKINS[0], HAIRS[3], "happy", hands=[[(700, 660), (652, 566)], (800, 770)],
                         style="short")
             g += heart(700, 430, 0.8) + sparkle(420, 470)
@@ -924,26 +923,30 @@ def s24():
         g.append(line(60, 520, 424, 520, WHITE, 8))
         g += limb([(400, 460), (400, 420)], WHITE, 10)
         g += limb([(330, 420), (410, 420)], WHITE, 10)
+        # solved, the rope has pulled the swimmer in against the boat's side
+        sx = 520 if ok else 740
         if ok:
-            g.append(pline(curve, OUT, 16))
-            g.append(pline(curve, ROPE, 8))
+            short = quad((404, 452), (440, 560), (sx - 40, 640), 10)
+            g.append(pline(short, OUT, 16))
+            g.append(pline(short, ROPE, 8))
             mood = "happy"
         else:
             mood = "worry"
         g += person(340, 462, YELLOW, SKINS[1], HAIRS[0], mood, hands=[None, (404, 420)], style="cap", s=0.8)
         # the swimmer in a ring
-        g += limb([(692, 640), (646, 590)], SKINS[2], 20)
-        g += limb([(788, 640), (834, 590)], SKINS[2], 20)
-        g.append(circle(740, 584, 42, SKINS[2]))
-        g.append(path("M698 586 A42 42 0 0 1 782 586 Q760 560 740 564 Q718 560 698 586 Z", HAIRS[2]))
-        g += face(740, 584, mood, 0.85)
-        g.append(circle(740, 696, 66, "none", OUT, 40))
-        g.append(circle(740, 696, 66, "none", WHITE, 26))
+        g += limb([(sx - 48, 640), (sx - 94, 590)], SKINS[2], 20)
+        g += limb([(sx + 48, 640), (sx + 94, 590)], SKINS[2], 20)
+        g.append(circle(sx, 584, 42, SKINS[2]))
+        g.append(path("M%d 586 A42 42 0 0 1 %d 586 Q%d 560 %d 564 Q%d 560 %d 586 Z"
+                      % (sx - 42, sx + 42, sx + 20, sx, sx - 22, sx - 42), HAIRS[2]))
+        g += face(sx, 584, mood, 0.85)
+        g.append(circle(sx, 696, 66, "none", OUT, 40))
+        g.append(circle(sx, 696, 66, "none", WHITE, 26))
         for a in (30, 150, 270):
             r = math.radians(a)
-            g.append(line(740 + 54 * math.cos(r), 696 + 54 * math.sin(r), 740 + 78 * math.cos(r),
+            g.append(line(sx + 54 * math.cos(r), 696 + 54 * math.sin(r), sx + 78 * math.cos(r),
                           696 + 78 * math.sin(r), RED, 20))
-        g += waves(640, 840, 760)
+        g += waves(sx - 100, sx + 100, 760)
         if ok:
             g += heart(560, 420) + sparkle(860, 520)
         else:
