@@ -16,6 +16,12 @@ Every --relaunch levels the game quits and starts again on the same data folder,
 coins and cleared level must be those it showed before it quit.
 
   tools/soak.py --minutes 30 [--binary build/asan/quillbrook] [--seed 7] [--relaunch 25]
+  tools/soak.py --frames 100000 --minutes 600 --relaunch 0 --render --binary build/ci/quillbrook
+
+With --frames the soak stops once the game has stepped that many frames in all. The resident
+memory is sampled after every level; the summary gives its peak, the resident memory at each
+quarter of the run and the growth over the second half (the plateau: a bounded game stops
+growing once every cache has filled).
 
 The data folder is a fresh temporary folder of the soak's own (kept with --keep, for a look at
 the log); every file the game writes stays inside it. The summary (levels, frames, peak memory,
@@ -46,7 +52,7 @@ class GameDied(Exception):
 class Game:
     """One game process in driver mode, on a data folder inside the soak's own folder."""
 
-    def __init__(self, binary, data_dir, seed, stderr_path):
+    def __init__(self, binary, data_dir, seed, stderr_path, render=False):
         env = dict(os.environ)
         env.setdefault("ASAN_OPTIONS", "detect_leaks=1:abort_on_error=0")
         env.setdefault("UBSAN_OPTIONS", "print_stacktrace=1")
@@ -60,6 +66,17 @@ class Game:
         self.frame = 0
         self.peak_kb = 0
         self.errors = []
+        self.render = render
+
+    def resident_kb(self):
+        try:
+            with open(f"/proc/{self.process.pid}/status") as status:
+                for line in status:
+                    if line.startswith("VmRSS:"):
+                        return int(line.split()[1])
+        except OSError:
+            pass
+        return 0
 
     def send(self, command):
         line = json.dumps(command) + "\n"
@@ -98,7 +115,13 @@ class Game:
             pass
 
     def step(self, seconds):
-        self.ok({"cmd": "step", "seconds": seconds})
+        frames = max(1, round(seconds * 60))
+        if self.render and frames > 1:
+            self.ok({"cmd": "step", "seconds": (frames - 1) / 60})
+        if self.render:  # the last frame of every step is drawn, as a screen would show it
+            self.ok({"cmd": "perf", "frames": 1})
+        else:
+            self.ok({"cmd": "step", "seconds": seconds})
 
     def active(self, name):
         reply = self.send({"cmd": "find", "name": name})
@@ -150,6 +173,7 @@ class Soak:
         self.frames = 0
         self.launches = 0
         self.peak_kb = 0
+        self.resident = []  # (frames so far, resident kB) after every level
         self.findings = []
         self.game = None
 
@@ -160,7 +184,7 @@ class Soak:
 
     def launch(self):
         self.game = Game(self.args.binary, self.data_dir, self.args.seed + self.launches,
-                         self.stderr_path)
+                         self.stderr_path, self.args.render)
         self.launches += 1
         g = self.game
         for _ in range(200):
@@ -295,17 +319,35 @@ class Soak:
             self.finding(f"merge add_exp: {reply.get('error')}")
         g.step(0.5)
 
+    def frames_so_far(self):
+        return self.frames + (self.game.frame if self.game else 0)
+
+    def plateau(self):
+        """Resident memory at each quarter of the run and its growth over the second half."""
+        if not self.resident:
+            return {}
+        total = self.resident[-1][0] or 1
+
+        def at(fraction):
+            return next(kb for frames, kb in self.resident if frames >= fraction * total)
+        quarters = [round(at(q) / 1024, 1) for q in (0.25, 0.5, 0.75, 1.0)]
+        second_half = [kb for frames, kb in self.resident if frames >= total / 2]
+        return {"resident_mb_by_quarter": quarters,
+                "second_half_growth_mb": round((max(second_half) - second_half[0]) / 1024, 1)}
+
     def run(self):
         deadline = time.monotonic() + self.args.minutes * 60
         self.launch()
         try:
-            while time.monotonic() < deadline:
+            while time.monotonic() < deadline and (
+                    not self.args.frames or self.frames_so_far() < self.args.frames):
                 if not self.play_level():
                     self.clear_the_way()
                     g = self.game
                     g.step(1.0)
                 self.levels += 1
                 coins, cleared = self.check()
+                self.resident.append((self.frames_so_far(), self.game.resident_kb()))
                 if self.levels % 5 == 0:
                     self.exercise_merge()
                 if self.args.relaunch and self.levels % self.args.relaunch == 0:
@@ -331,6 +373,7 @@ class Soak:
         return {
             "minutes": self.args.minutes, "levels": self.levels, "frames": self.frames,
             "launches": self.launches, "peak_memory_mb": round(self.peak_kb / 1024, 1),
+            **self.plateau(),
             "findings": self.findings,
         }
 
@@ -339,6 +382,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--binary", default="build/asan/quillbrook")
     parser.add_argument("--minutes", type=float, default=20)
+    parser.add_argument("--frames", type=int, default=0,
+                        help="stop after this many frames in all (0: only the minutes count)")
+    parser.add_argument("--render", action="store_true",
+                        help="draw the last frame of every step (headless otherwise draws none)")
     parser.add_argument("--seed", type=int, default=7)
     parser.add_argument("--relaunch", type=int, default=25,
                         help="quit and start again every N levels (0: never)")

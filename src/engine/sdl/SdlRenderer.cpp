@@ -25,6 +25,8 @@ constexpr Vec2 kCanvasSize{RectTransform::kReferenceWidth, RectTransform::kRefer
 constexpr int kCanvasW = static_cast<int>(RectTransform::kReferenceWidth);
 constexpr int kCanvasH = static_cast<int>(RectTransform::kReferenceHeight);
 constexpr SDL_Color kLetterbox{24, 24, 30, 255};
+// R, G, B, A bytes in memory: what libpng writes without converting the surface first.
+constexpr Uint32 kPngFormat = SDL_PIXELFORMAT_RGBA32;
 }  // namespace
 
 SdlRenderer::SdlRenderer(bool video) : subsystems_(video) {}
@@ -192,6 +194,7 @@ void SdlRenderer::EndFrame() {
     clips_.resize(1);
     alphas_.resize(1);
     SetClip(clips_[0]);
+    scratch_.EndFrame();
     SDL_RenderFlush(renderer_.get());
 }
 
@@ -210,14 +213,13 @@ void SdlRenderer::Present() {
         SDL_SetRenderTarget(r, frame_.get());
 }
 
-SurfacePtr SdlRenderer::ReadFrame() {
+SurfacePtr SdlRenderer::ReadFrame(Uint32 format) {
     SDL_Rect area = CanvasArea();
-    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, std::max(area.w, 1), std::max(area.h, 1), 32,
-                                                  SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr out(
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(area.w, 1), std::max(area.h, 1), 32, format));
     if (!out)
         return nullptr;
-    if (SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_ARGB8888, out->pixels,
-                             out->pitch) != 0) {
+    if (SDL_RenderReadPixels(renderer_.get(), &area, format, out->pixels, out->pitch) != 0) {
         Log::Error(std::string("reading the frame back failed: ") + SDL_GetError());
         return nullptr;
     }
@@ -229,12 +231,22 @@ TextureId SdlRenderer::CaptureScreen() {
         Log::Error("screen capture before the first frame");
         return 0;
     }
-    SurfacePtr pixels = ReadFrame();
-    if (!pixels)
-        return 0;
-    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_.get(), pixels.get()));
-    if (!texture) {
+    // Read straight into the texture's own pixels: no second full-frame copy on the way.
+    const SDL_Rect area = CanvasArea();
+    TexturePtr texture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STREAMING, std::max(area.w, 1),
+                                         std::max(area.h, 1)));
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) {
         Log::Error(std::string("screen capture texture failed: ") + SDL_GetError());
+        return 0;
+    }
+    const bool read =
+        SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+    SDL_UnlockTexture(texture.get());
+    if (!read) {
+        Log::Error(std::string("reading the frame back failed: ") + SDL_GetError());
         return 0;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
@@ -250,13 +262,13 @@ bool SdlRenderer::SavePng(const std::filesystem::path& file) {
     std::error_code ec;
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path(), ec);
-    SurfacePtr pixels = ReadFrame();
+    // Read in the byte order the PNG writer takes as it is, so it makes no converted copy.
+    SurfacePtr pixels = ReadFrame(kPngFormat);
     if (!pixels)
         return false;
     if (pixels->w != kCanvasW || pixels->h != kCanvasH) {
         // Window frames are read at window size and resampled to the reference size.
-        SurfacePtr canvas(
-            SDL_CreateRGBSurfaceWithFormat(0, kCanvasW, kCanvasH, 32, SDL_PIXELFORMAT_ARGB8888));
+        SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, kCanvasW, kCanvasH, 32, kPngFormat));
         if (!canvas || SDL_SoftStretchLinear(pixels.get(), nullptr, canvas.get(), nullptr) != 0) {
             Log::Error(std::string("screenshot resampling failed: ") + SDL_GetError());
             return false;

@@ -6,6 +6,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/sdl/CanvasMapping.h"
+#include "engine/sdl/ScratchLayer.h"
 #include "engine/sdl/SdlPtr.h"
 #include "engine/sdl/SdlSubsystems.h"
 #include "engine/sdl/TextureStore.h"
@@ -65,8 +66,9 @@ public:
     const CanvasMapping& Mapping() const { return mapping_; }
     bool IsHeadless() const { return window_ == nullptr; }
 
-    // The canvas area of the frame drawn so far, in output pixels (ARGB8888).
-    SurfacePtr ReadFrame();
+    // The canvas area of the frame drawn so far, in output pixels, in `format` (a 32-bit one).
+    SurfacePtr ReadFrame(Uint32 format = SDL_PIXELFORMAT_ARGB8888);
+    const ScratchLayer& Scratch() const { return scratch_; }
 
 private:
     explicit SdlRenderer(bool video);
@@ -88,7 +90,6 @@ private:
     void SetClip(SDL_Rect rect);
     void DrawMesh(const ShapeMesh& mesh, SDL_Texture* texture);
     void DrawTranslucent(ShapeMesh& mesh, Uint8 alpha);
-    bool EnsureScratch();
     static SDL_Rect MeshBounds(const ShapeMesh& mesh);
     void DrawPlain(const SpriteDraw& draw, const Rect& px, SDL_Color color);
     void FillRect(const SDL_Rect& rect, SDL_Color color);
@@ -109,8 +110,8 @@ private:
     SurfacePtr target_;         // headless frame
     SDL_Window* window_ = nullptr;
     RendererPtr renderer_;
-    TexturePtr frame_;    // window mode: the frame being drawn
-    TexturePtr scratch_;  // a layer for shapes that must be blended as a whole
+    TexturePtr frame_;      // window mode: the frame being drawn
+    ScratchLayer scratch_;  // a layer for shapes that must be blended as a whole
     TextureStore captures_;
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<FontSet> fonts_;

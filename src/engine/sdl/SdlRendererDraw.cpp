@@ -279,41 +279,30 @@ void SdlRenderer::DrawTranslucent(ShapeMesh& mesh, Uint8 alpha) {
     SDL_Rect area{};
     if (!SDL_IntersectRect(&bounds, &clips_.back(), &area))
         return;
-    if (!EnsureScratch()) {
+    SDL_Texture* layer = scratch_.Acquire(r, area.w, area.h);
+    if (!layer) {
         DrawMesh(mesh, nullptr);  // no layer: overlaps darken, but the line still shows
         return;
     }
+    // The layer covers only the shape's area: its corner stands for the area's corner.
+    const SDL_Rect local{0, 0, area.w, area.h};
+    for (auto& v : mesh.vertices) {
+        v.position.x -= static_cast<float>(area.x);
+        v.position.y -= static_cast<float>(area.y);
+        v.color.a = 255;
+    }
     SDL_Texture* previous = SDL_GetRenderTarget(r);
-    SDL_SetRenderTarget(r, scratch_.get());
-    SDL_RenderSetClipRect(r, &area);
+    SDL_SetRenderTarget(r, layer);
+    SDL_RenderSetClipRect(r, &local);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
-    SDL_RenderFillRect(r, &area);
-    for (auto& v : mesh.vertices)
-        v.color.a = 255;
+    SDL_RenderFillRect(r, &local);
     SDL_RenderGeometry(r, nullptr, mesh.vertices.data(), static_cast<int>(mesh.vertices.size()),
                        mesh.indices.data(), static_cast<int>(mesh.indices.size()));
     SDL_SetRenderTarget(r, previous);
     SetClip(clips_.back());
-    SDL_SetTextureAlphaMod(scratch_.get(), alpha);
-    SDL_RenderCopy(r, scratch_.get(), &area, &area);
-}
-
-bool SdlRenderer::EnsureScratch() {
-    SDL_Point size = OutputSize();
-    int w = 0, h = 0;
-    if (scratch_)
-        SDL_QueryTexture(scratch_.get(), nullptr, nullptr, &w, &h);
-    if (scratch_ && w == size.x && h == size.y)
-        return true;
-    scratch_.reset();
-    if (!SDL_RenderTargetSupported(renderer_.get()))
-        return false;
-    scratch_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-    if (scratch_)
-        SDL_SetTextureBlendMode(scratch_.get(), SDL_BLENDMODE_BLEND);
-    return scratch_ != nullptr;
+    SDL_SetTextureAlphaMod(layer, alpha);
+    SDL_RenderCopy(r, layer, &local, &area);
 }
 
 SDL_Rect SdlRenderer::MeshBounds(const ShapeMesh& mesh) {

@@ -1,5 +1,7 @@
 #include <SDL2/SDL_image.h>
 
+#include <span>
+
 #include "engine/sdl/RenderFixture.h"
 
 namespace engine::test {
@@ -165,6 +167,37 @@ TEST_F(RenderHeadless, TranslucentPolylineBlendsOnceWhereSegmentsOverlap) {
     EXPECT_EQ(Pixel(300, 200), mid);
     EXPECT_EQ(Pixel(300, 280), kWhite);  // clipped away
     EXPECT_EQ(Pixel(200, 200), kWhite);
+}
+
+TEST_F(RenderHeadless, TranslucentLayerFitsTheShapeAndIsReleasedWhenNotNeeded) {
+    // A stroke in the far corner: the layer is as big as the stroke, not as the frame, and the
+    // stroke still lands where it was drawn, not at the layer's own corner.
+    const Vec2 corner[] = {{900, 1700}, {1000, 1700}, {1000, 1800}};
+    const Vec2 wide[] = {{20, 400}, {1060, 400}};
+    std::span<const Vec2> shape = corner;
+    bool drawShape = true;
+    AddCanvas([&](RenderContext& ctx) {
+        if (drawShape)
+            ctx.DrawPolyline(shape, 20, Color::Black().WithAlpha(0.5f));
+    });
+    auto& sdl = static_cast<SdlRenderer&>(*renderer_);
+    Render();
+    EXPECT_NEAR(Pixel(950, 1700).r, 128, 2);
+    EXPECT_EQ(Pixel(1000, 1700), Pixel(950, 1700));  // the joint blended once
+    EXPECT_EQ(Pixel(120, 20), kWhite);               // nothing at the layer's corner
+    ASSERT_TRUE(sdl.Scratch().Held());
+    EXPECT_LE(sdl.Scratch().Size().x * sdl.Scratch().Size().y, 256 * 256);
+
+    shape = wide;  // a wider shape grows the layer to fit it
+    Render();
+    EXPECT_NEAR(Pixel(1050, 400).r, 128, 2);
+    EXPECT_GE(sdl.Scratch().Size().x, 1060);
+    EXPECT_LE(sdl.Scratch().Size().y, 256);
+
+    drawShape = false;  // a frame without such a shape lets the layer go
+    Render();
+    EXPECT_FALSE(sdl.Scratch().Held());
+    EXPECT_EQ(Pixel(950, 1700), kWhite);
 }
 
 TEST_F(RenderHeadless, SavePngWritesReferenceSizedImageWithTheFrame) {
