@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -100,7 +101,7 @@ void MergeGameLockSpace::Layout() {
     if (size.x <= 0 || size.y <= 0)
         return;
     const float side = std::min(cellSize * 0.78f, std::min(size.x, size.y) * 0.9f);
-    const engine::Vec2 centre = size * 0.5f;
+    const engine::Vec2 centre = PadlockCentre();
     const bool castle = !_castleImage->sprite.empty();
     if (castle) {
         const float castleSide = std::min(size.x, size.y) * 0.82f;
@@ -113,6 +114,39 @@ void MergeGameLockSpace::Layout() {
     badge_->Transform().Place({0, 0}, badgeAt, {badgeSide, badgeSide});
     _unlockObj->Transform().Place({0, 0}, badgeAt, {badgeSide * 1.05f, badgeSide * 1.05f});
     _lvText->fontSize = badgeSide * 0.3f;
+}
+
+engine::Vec2 MergeGameLockSpace::PadlockCentre() const {
+    // The middle of the covered cells, when it lies on one of them. A space that does not fill
+    // its bounding box (an L of three cells) has its middle on a corner it does not own, under
+    // a neighbouring space's fog: there the padlock goes to the middle of its own cell nearest
+    // it, so a tap on the padlock reaches this space.
+    const engine::Vec2 middle = size_ * 0.5f;
+    if (cellSize_ <= 0 || LockRelativePos.empty())
+        return middle;
+    int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
+    for (const GridPos& p : LockRelativePos) {
+        minX = std::min(minX, p.x);
+        minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x);
+        maxY = std::max(maxY, p.y);
+    }
+    const std::size_t boxCells = static_cast<std::size_t>(maxX - minX + 1) * (maxY - minY + 1);
+    if (LockRelativePos.size() >= boxCells)
+        return middle;
+    engine::Vec2 best = middle;
+    float bestDistance = -1.0f;
+    for (const GridPos& p : LockRelativePos) {
+        const engine::Vec2 at{(static_cast<float>(p.x - minX) + 0.5f) * cellSize_,
+                              (static_cast<float>(p.y - minY) + 0.5f) * cellSize_};
+        const float dx = at.x - middle.x, dy = at.y - middle.y;
+        const float distance = dx * dx + dy * dy;
+        if (bestDistance < 0 || distance < bestDistance) {
+            best = at;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 void MergeGameLockSpace::Reset() {

@@ -36,7 +36,8 @@ public:
     static MergeGameLockSpace* Create(engine::GameObject* parent, int index);
 
     // Lays the fog over the covered cells, `cellSize` square each, with the anchor cell's
-    // top-left at `anchorTopLeft` in the parent's frame; the badge sits in the middle of them.
+    // top-left at `anchorTopLeft` in the parent's frame; the badge sits in the middle of them
+    // (on the nearest of its own cells when the middle is not one).
     void Cover(engine::Vec2 anchorTopLeft, float cellSize);
     // Hides / shows the open padlock (the tap works only while it shows).
     void Reset();
@@ -51,6 +52,8 @@ protected:
 private:
     void Clicked();
     void Layout();
+    // Where the padlock sits, in this space's frame: on one of its own cells.
+    engine::Vec2 PadlockCentre() const;
 
     engine::GameObject* tiles_ = nullptr;
     engine::GameObject* badge_ = nullptr;

@@ -347,6 +347,24 @@ TEST_F(BoardSceneTest, StageOneLockSpacesOpenAtTheirLevels) {
     EXPECT_TRUE(Cell(4, 3)->Image->Object().ActiveInHierarchy());
 }
 
+// Stage 2 has L-shaped spaces of three cells whose bounding box's middle is a corner of a
+// neighbouring space's fog: the padlock must sit on the space's own fog, where a tap opens it.
+TEST_F(BoardSceneTest, EveryPadlockSitsOnItsOwnSpaceAndATapOnItOpensThatSpace) {
+    Model().StageLv = 2;
+    Model().Lv = 20;  // the top of stage 2's spaces: every one is openable
+    Build();
+    for (int i = 0; i < 9; ++i) {
+        engine::GameObject* lock = Find("lock_" + std::to_string(i));
+        ASSERT_NE(lock, nullptr) << i;
+        engine::GameObject* padlock = lock->Find("unlockObj");
+        ASSERT_NE(padlock, nullptr) << i;
+        ASSERT_TRUE(padlock->ActiveInHierarchy()) << i;
+        Tap(padlock->Transform().ScreenRect().Center());
+        for (int j = 0; j < 9; ++j)
+            EXPECT_EQ(Model().LockState[j], j > i) << "after a tap on padlock " << i;
+    }
+}
+
 TEST_F(BoardSceneTest, ACopyVanishesWhenItsTimeRunsOutUnlessItIsBought) {
     Build();
     ClearOpenCells();

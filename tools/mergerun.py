@@ -1,0 +1,772 @@
+#!/usr/bin/env python3
+"""Plays the merge mode's long game end to end through the driver, relaunching on the way.
+
+    tools/mergerun.py [--game PATH] [--seed S] [--keep] [--verbose]
+    tools/mergerun.py --self-test
+
+Starts the game binary (default: the newest build/*/quillbrook) as `--headless --driver` on a
+data folder inside a fresh temporary folder of its own, plays drawing levels 1 to 9 until the
+merge mode's entry popup shows, opens the mode, finishes its tutorial and plays the world map's
+stage 1, stage 2 and into stage 3 as a player does: boxes tapped, objects merged by tapping their
+cells, lock spaces opened, the stage goal's panel, the reset popup and the world map pressed
+through. The game clock (`clock`) moves on to let houses pay; the workers' debug speed is on
+(the remote value IsDebugSpeed) so they work quickly. On the way it hires the workers, buys a
+city level, makes an expert draw, buys a boost and starts the coin boost, and buys a coin pack in
+the store's offers tab, each through the buttons a player presses.
+
+Between steps it quits the game (the driver's `quit`, and twice a SIGKILL right after a save
+pass) and starts it again on the same data folder, and checks that what it read before (stage,
+levels, wallet, board, boxes, locks, city levels, experts, boosts, worker and coin-boost time,
+journal) reads the same after. Prints one line per step and a summary line; exits non-zero on the
+first mismatch or failed step. --keep leaves the temporary folder (the game's log) in place;
+--verbose adds the progress of each stage every 250 moves. --self-test checks the comparison of
+two snapshots on cases of its own, without the game.
+"""
+import argparse
+import glob
+import json
+import math
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import playlevels  # noqa: E402  (the drawing level player)
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+PLACEABLE = (0, 3, 4, 6)  # ground tiles objects may stand on
+HOUSE_LV = 5
+SHOP = "MergePopUps/MARGE_GAME_SHOP"
+
+
+class RunFailed(Exception):
+    pass
+
+
+class Game:
+    """One game process in driver mode on the run's data folder."""
+
+    def __init__(self, binary, folder, seed, remote):
+        self.stderr = open(os.path.join(folder, "stderr.txt"), "a")
+        self.proc = subprocess.Popen(
+            [binary, "--headless", "--driver", "--data-dir", "data", "--seed", str(seed),
+             "--remote-config", remote, "--ads", "init_delay=0,latency=0,show_seconds=0.5"],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.stderr, text=True,
+            cwd=folder)
+
+    def send(self, cmd, **fields):
+        fields["cmd"] = cmd
+        try:
+            self.proc.stdin.write(json.dumps(fields) + "\n")
+            self.proc.stdin.flush()
+        except OSError as e:
+            raise RunFailed("the game is gone (%s); see stderr.txt" % e)
+        line = self.proc.stdout.readline()
+        if not line:
+            raise RunFailed("the game ended at %s (exit %s); see stderr.txt" % (cmd, self.proc.poll()))
+        return json.loads(line)
+
+    def ok(self, cmd, **fields):
+        reply = self.send(cmd, **fields)
+        if not reply.get("ok"):
+            raise RunFailed("%s %s: %s" % (cmd, json.dumps(fields), reply.get("error")))
+        return reply
+
+    def step(self, seconds):
+        self.ok("step", seconds=seconds)
+
+    def objects(self, name):
+        return self.send("find", name=name).get("objects", [])
+
+    def active(self, name):
+        return any(o.get("active") for o in self.objects(name))
+
+    def path_in(self, popup, name):
+        """The path of the active object `name` inside the popup `popup` (several popups name
+        their buttons alike: closeButton), or None."""
+        for o in self.objects(name):
+            if o.get("active") and ("/%s/" % popup) in "/%s/" % o["path"]:
+                return o["path"]
+        return None
+
+    def text(self, name):
+        return self.send("text", name=name).get("text", "")
+
+    def press(self, name):
+        """Clicks an active object by name or path; false when it is not there to press."""
+        field = "path" if "/" in name else "name"
+        return self.send("click", **{field: name}).get("ok", False)
+
+    def wait(self, done, seconds, step=0.1):
+        waited = 0.0
+        while waited <= seconds:
+            if done():
+                return True
+            self.step(step)
+            waited += step
+        return done()
+
+    def quit(self):
+        self.send("quit")
+        self.proc.stdin.close()
+        code = self.proc.wait(timeout=30)
+        self.stderr.close()
+        return code
+
+    def kill(self):
+        self.proc.send_signal(signal.SIGKILL)
+        self.proc.wait(timeout=30)
+        self.stderr.close()
+
+
+def play_drawing_level(game):
+    """Solves the drawing level on screen and presses next; stops at the merge entry popup."""
+    sid = playlevels.current_stage(game)
+    points = playlevels.answer_line(game, sid) if sid is not None else None
+    if not points:
+        raise RunFailed("no answer line on %r" % game.text("dayText"))
+    game.ok("stroke", points=playlevels.sampled(points))
+    game.step(1.0 / 60)
+    if not game.wait(lambda: game.active("btnNext"), 5):
+        raise RunFailed("the answer line of stage %d was not accepted" % sid)
+    for take in ("getBtn", "getWithAdBtn"):
+        if game.active(take):
+            game.press(take)
+            game.wait(lambda: not game.active(take), 8)
+    day = game.text("dayText")
+    game.press("btnNext")
+
+    def next_level():
+        if game.send("ads").get("showing"):
+            game.send("ads", finish=True)
+        for take in ("getBtn", "skipBtn"):
+            if game.active(take):
+                game.press(take)
+        return game.text("dayText") != day
+    if not game.wait(next_level, 30, 0.25):
+        raise RunFailed("the level after %r did not come" % day)
+    game.wait(lambda: not game.active("PageTurn"), 5)
+    game.step(0.3)
+
+
+def cell_name(x, y):
+    return "cell_%d_%d" % (x, y)
+
+
+def merge_kinds(board):
+    """The kinds that merge on this stage: its pop kinds (the castle pieces and workers do not)."""
+    return set(board.get("pop_kinds", []))
+
+
+def mergeable(cell, kinds):
+    return (isinstance(cell, dict) and not cell.get("lock") and not cell.get("copy")
+            and 1 <= cell.get("lv", -1) < HOUSE_LV and cell.get("kind") in kinds)
+
+
+def is_source(cell, kinds):
+    return (isinstance(cell, dict) and not cell.get("lock") and cell.get("lv") == 0
+            and cell.get("kind") in kinds)
+
+
+def pair_cell(board):
+    """A cell whose tap merges: the second free object of a kind and level seen on the board."""
+    kinds = merge_kinds(board)
+    seen = set()
+    for y, row in enumerate(board["rows"]):
+        for x, cell in enumerate(row):
+            if mergeable(cell, kinds):
+                key = (cell["kind"], cell["lv"])
+                if key in seen:
+                    return cell_name(x, y)
+                seen.add(key)
+    return None
+
+
+def free_cells(board):
+    return sum(1 for row, ground in zip(board["rows"], board["ground"])
+               for cell, tile in zip(row, ground) if cell is None and tile in PLACEABLE)
+
+
+def houses(board):
+    """The kinds standing at house level on the board."""
+    return {c["kind"] for row in board["rows"] for c in row
+            if isinstance(c, dict) and c.get("lv") == HOUSE_LV}
+
+
+class MergePlayer:
+    """Plays the merge screen as a player does, through its buttons and cells."""
+
+    def __init__(self, game):
+        self.game = game
+        self.moves = 0
+        self.bus_since = game.send("bus").get("count", 0)
+
+    def board(self):
+        return self.game.ok("merge")
+
+    def sent(self, event):
+        events = self.game.send("bus", since=self.bus_since).get("events", [])
+        return any(e.get("name") == event for e in events)
+
+    def press(self, name, wait):
+        pressed = self.game.press(name)
+        self.game.step(wait)
+        self.moves += 1
+        return pressed
+
+    def finish_tutorial(self):
+        for _ in range(12):
+            if self.sent("MERGE_GAME_BOX_FULL"):
+                break
+            self.press("mergeGamePopButton", 0.3)
+        for _ in range(60):
+            if self.sent("MERGE_GAME_SPACE_FULL"):
+                break
+            slots = [i for i, box in enumerate(self.board()["boxes"]) if box]
+            if not slots:
+                raise RunFailed("the tutorial's box row emptied before the board filled")
+            self.press("box_%d" % slots[-1], 0.4)
+        for _ in range(10):
+            if self.game.active("tutorialScreenButton"):
+                break
+            cell = pair_cell(self.board())
+            if not cell:
+                raise RunFailed("the tutorial's board has no pair to merge")
+            self.press(cell, 0.8)
+        if not self.game.active("tutorialScreenButton"):
+            raise RunFailed("the tutorial's last step did not show")
+        self.press("tutorialScreenButton", 0.5)
+        if not self.board()["tutorial_end"]:
+            raise RunFailed("the tutorial did not end")
+
+    def close_popups(self):
+        """Closes what covers the board, with the button a player presses where there is one."""
+        open_keys = self.game.send("popups").get("open", [])
+        if not open_keys:
+            return None
+        key = open_keys[-1]
+        for button in POPUP_BUTTONS.get(key, ()):
+            path = self.game.path_in(key, button)
+            if path:
+                self.press(path, 0.5)
+                return "%s: %s" % (key, button)
+        self.game.ok("popups", close=key)
+        self.game.step(0.3)
+        return "%s: closed" % key
+
+    def close_all(self):
+        closed = []
+        for _ in range(10):
+            what = self.close_popups()
+            if not what:
+                return
+            closed.append(what)
+        raise RunFailed("popups keep opening over the merge screen: %s" % ", ".join(closed))
+
+    def move(self):
+        """One move; returns what it did, or None when nothing is left to do."""
+        closed = self.close_popups()
+        if closed:
+            return closed
+        board = self.board()
+        for lock in board["locks"]:
+            if lock["locked"] and lock["need_lv"] <= board["level"]:
+                # A player taps the open padlock the space shows once its level is reached.
+                spaces = [o for o in self.game.objects("lock_%d" % lock["index"]) if o["active"]]
+                if spaces:
+                    self.press(spaces[0]["path"] + "/unlockObj", 0.7)
+                    return "lock_%d" % lock["index"]
+        cell = pair_cell(board)
+        if cell:
+            self.press(cell, 0.8)
+            return "merge " + cell
+        kinds = merge_kinds(board)
+        if free_cells(board) > 0:
+            for i in reversed(range(len(board["boxes"]))):
+                box = board["boxes"][i]
+                if box and not box.get("ad"):
+                    self.press("box_%d" % i, 0.4)
+                    return "box_%d" % i
+            for y, row in enumerate(board["rows"]):
+                for x, cell in enumerate(row):
+                    if is_source(cell, kinds):
+                        self.press(cell_name(x, y), 0.4)
+                        return "source " + cell_name(x, y)
+        if any(box is None for box in board["boxes"]):
+            self.press("mergeGamePopButton", 0.3)
+            return "add box"
+        return None
+
+
+# The button that closes each popup as a player closes it, in the order they are tried.
+POPUP_BUTTONS = {
+    "MARGE_GAME_NEW_DISCOVERY": ("discoveryOkButton",),
+    "GET_EXPERT": ("closeButton",),
+    "MARGE_GAME_COMPLETE": ("completeOkButton",),
+    "FREE_GIFT": ("freeGiftOkButton",),
+    "MARGE_GAME_OFFLINE_BONUS": ("closeButton",),
+}
+
+
+def snapshot(game):
+    """What the player has, read through the driver; the same after any quit and relaunch."""
+    board = game.ok("merge")
+    for box in board["boxes"]:
+        if box:
+            box.pop("ad_timer", None)  # an ad box's countdown runs on the screen's frames
+    workers = game.ok("workers")
+    coin_boost = game.ok("boosts")["coin_boost"]
+    world = game.ok("merge_world")
+    expert = game.ok("expert")
+    city = game.ok("city")
+    shop = game.ok("shop")
+    wallet = game.ok("wallet")
+    prefs = game.ok("prefs")["values"]
+    boost_time = game.ok("store", key="MERGE_GAME_BOOST_COIN_TIME")["value"]
+    return {
+        "stage": board["stage"],
+        "level": [board["level"], board["current_level"], board["exp"]],
+        "tutorial_end": board["tutorial_end"],
+        "board": board["rows"],
+        "ground": board["ground"],
+        "boxes": board["boxes"],
+        "locks": [lock["locked"] for lock in board["locks"]],
+        "wallet": wallet["balances"],
+        "spent": wallet["used_totals"],
+        "city": {kind: b["level"] for kind, b in city["buildings"].items()},
+        "experts": {"owned": sorted(expert["owned"]), "equip": expert["equip"],
+                    "draws": expert["gacha_num"]},
+        "boosts": sorted(item["id"] for item in game.ok("boosts")["items"] if item["bought"]),
+        "worker": {"permanent": workers["permanent"], "trial": workers["trial_available"],
+                   # seconds left: the running count once the board has granted the saved time
+                   # back (until then the count reads 0), else the saved one
+                   "time": round(workers.get("time") or workers["saved_time"], 1)},
+        "coin_boost": round(coin_boost["time"] if coin_boost["built"] else float(boost_time or 0), 1),
+        "world": {k: world[k] for k in ("world", "card", "progress", "goal", "journal", "water")},
+        "store": {"ad_num": shop["ad_num"], "gift_tickets": shop["gift_tickets"]},
+        "drawing": {k: prefs.get(k) for k in ("ClearedLevel", "TotalCoin")},
+    }
+
+
+def differences(before, after, path=""):
+    """Every place where two snapshots disagree, as readable lines."""
+    if isinstance(before, dict) and isinstance(after, dict):
+        out = []
+        for key in sorted(set(before) | set(after)):
+            out += differences(before.get(key), after.get(key), "%s.%s" % (path, key) if path else key)
+        return out
+    if isinstance(before, list) and isinstance(after, list) and len(before) == len(after):
+        out = []
+        for i, (b, a) in enumerate(zip(before, after)):
+            out += differences(b, a, "%s[%d]" % (path, i))
+        return out
+    if isinstance(before, float) or isinstance(after, float):
+        if isinstance(before, (int, float)) and isinstance(after, (int, float)) \
+                and math.isclose(before, after, rel_tol=1e-9, abs_tol=0.051):
+            return []
+    return [] if before == after else ["%s: %s before, %s after" % (path, json.dumps(before),
+                                                                  json.dumps(after))]
+
+
+class Run:
+    def __init__(self, binary, folder, seed, verbose):
+        self.binary = binary
+        self.folder = folder
+        self.seed = seed
+        self.verbose = verbose
+        self.launches = 0
+        self.checks = 0
+        self.moves = 0
+        self.game = None
+        self.player = None
+        self.started = time.monotonic()
+        os.makedirs(os.path.join(folder, "data"))
+        # The workers' debug speed, as the remote configuration switches it on.
+        with open(os.path.join(folder, "remote.json"), "w") as f:
+            json.dump({"IsDebugSpeed": True}, f)
+
+    def say(self, what):
+        print("mergerun %6.1fs  %s" % (time.monotonic() - self.started, what), flush=True)
+
+    def launch(self):
+        self.game = Game(self.binary, self.folder, self.seed + self.launches, "remote.json")
+        self.launches += 1
+        playlevels.enter(self.game)
+        if self.player:
+            self.moves += self.player.moves
+        self.player = None
+
+    def open_merge(self):
+        """From the stage screen into the merge screen, by its button (or the entry popup's)."""
+        g = self.game
+        if g.active("startButton"):
+            g.press("startButton")
+        elif not g.press("MergeButton"):
+            raise RunFailed("the stage screen shows no MergeButton")
+        if not g.wait(lambda: g.active("backButton") and not g.active("mergeTranisition"), 10):
+            raise RunFailed("the merge screen did not open")
+        g.step(0.5)
+        self.player = MergePlayer(g)
+
+    def leave_merge(self):
+        g = self.game
+        self.player.close_all()
+        if not g.press("backButton"):
+            raise RunFailed("the merge screen's backButton could not be pressed")
+        if not g.wait(lambda: not g.active("backButton") and g.active("dayText"), 10):
+            raise RunFailed("the stage screen did not come back")
+        g.step(0.5)
+
+    def relaunch(self, how, what):
+        """Quits (or kills after a save pass) and starts again; everything read must be the same."""
+        self.leave_merge()
+        before = snapshot(self.game)
+        if how == "kill":
+            self.game.ok("app", event="pause")  # the save pass a phone makes on going away
+            self.game.kill()
+        else:
+            code = self.game.quit()
+            if code != 0:
+                raise RunFailed("the game's quit exited with code %s" % code)
+        self.launch()
+        after = snapshot(self.game)
+        diff = differences(before, after)
+        self.checks += 1
+        if diff:
+            raise RunFailed("after a %s (%s) the game did not keep:\n    %s"
+                            % (how, what, "\n    ".join(diff)))
+        self.say("%-4s and relaunch: all kept (stage %d, merge level %d, %d merge coins)"
+                 % (how, after["stage"], after["level"][0],
+                    after["wallet"]["ModelWalletDouble"]["MergeCoin"]))
+        self.open_merge()
+        # The worker time comes back when the board is built: it must be what was saved.
+        running = self.game.ok("workers")
+        lost = before["worker"]["time"] - running["time"]
+        if not -0.05 <= lost <= 3.0:  # opening the screen runs a second or two of it
+            raise RunFailed("after a %s the workers have %.1f s left, before %.1f s"
+                            % (how, running["time"], before["worker"]["time"]))
+        return after
+
+    # --- playing -------------------------------------------------------------------------
+
+    def play_until(self, done, what, max_moves=4000):
+        for n in range(max_moves):
+            board = self.player.board()
+            if done(board):
+                return board
+            if self.verbose and n % 250 == 0:
+                self.say("  %d moves: merge level %d, exp %d, locks open %d, houses %s"
+                         % (n, board["level"], board["exp"],
+                            sum(not lock["locked"] for lock in board["locks"]),
+                            sorted(houses(board))))
+            what = self.player.move()
+            if what is None:
+                # A full board: the houses pay while time runs, then the boxes go on.
+                self.game.step(5)
+        raise RunFailed("%s: not reached in %d moves" % (what, max_moves))
+
+    def popup_open(self, key):
+        return key in self.game.send("popups").get("open", [])
+
+    def press_in(self, key, button, wait=0.5):
+        """Presses a button of the popup `key`, which must be open."""
+        if not self.popup_open(key):
+            raise RunFailed("%s is not open to press %s" % (key, button))
+        path = button if "/" in button else self.game.path_in(key, button)
+        if not path or not self.game.press(path):
+            raise RunFailed("%s: %s could not be pressed" % (key, button))
+        self.game.step(wait)
+
+    def open_popup(self, button, key):
+        self.player.close_all()
+        if not self.game.press(button):
+            raise RunFailed("%s could not be pressed" % button)
+        if not self.game.wait(lambda: self.popup_open(key), 3):
+            raise RunFailed("%s did not open %s" % (button, key))
+
+    def finish_ad(self):
+        g = self.game
+        if not g.wait(lambda: g.send("ads").get("showing"), 3):
+            raise RunFailed("no rewarded ad showed")
+        g.ok("ads", finish=True)
+        g.step(0.5)
+
+    def hire_workers(self):
+        self.play_until(lambda b: b["level"] >= 5, "merge level 5 (the workers' button)")
+        self.open_popup("workerButton", "MARGE_GAME_WORKERS")
+        self.press_in("MARGE_GAME_WORKERS", "tryButton")
+        workers = self.game.ok("workers")
+        if not workers["active"] or workers["trial_available"]:
+            raise RunFailed("the workers' free trial did not start them: %s" % workers)
+        self.say("workers hired (free trial): %s left" % workers["time_text"])
+        for _ in range(30):
+            self.player.move()
+        self.game.step(5)
+        left = self.game.ok("workers")["time"]
+        if not 0 < left < workers["time"]:
+            raise RunFailed("the worker time did not run down: %.1f s, then %.1f s"
+                            % (workers["time"], left))
+        self.say("workers at work: %.1f s left" % left)
+
+    def shop_tab(self, index):
+        self.game.ok("click", path=SHOP + "/Card/tabs/tabButton_%d" % index)
+        self.game.step(0.3)
+
+    def coins(self):
+        return self.game.ok("wallet", key="MergeCoin")["value"]
+
+    def earn_coins(self, amount, what):
+        """Lets the houses pay (time on the merge screen) until the merge coins reach amount."""
+        for _ in range(200):
+            if self.coins() >= amount:
+                return
+            self.player.move()
+            self.game.step(3)
+        raise RunFailed("the houses did not pay %s merge coins for %s" % (amount, what))
+
+    def buy_city_level(self):
+        city = self.game.ok("city")
+        kind, building = min(city["buildings"].items(), key=lambda kv: kv[1]["cost"])
+        self.earn_coins(building["cost"], "a city level")
+        self.open_popup("shopButton", "MARGE_GAME_SHOP")
+        self.shop_tab(1)
+        spent = self.spent()
+        self.game.ok("click", path=SHOP + "/Card/pages/tab_city/MargeGameCityShop/city_%s/buyButton"
+                     % kind)
+        self.game.step(0.5)
+        after = self.game.ok("city")["buildings"][kind]
+        paid = self.spent() - spent
+        if after["level"] != building["level"] + 1 or not math.isclose(paid, building["cost"]):
+            raise RunFailed("the city's %s did not rise a level for %s merge coins: %s, paid %s"
+                            % (kind, building["cost"], after, paid))
+        self.say("city: %s bought to level %d for %s merge coins"
+                 % (kind, after["level"], building["cost_shown"]))
+
+    def spent(self):
+        """Merge coins ever spent: what a purchase paid, whatever the houses paid meanwhile."""
+        return self.game.ok("wallet")["used_totals"]["ModelWalletDouble"]["MergeCoin"]
+
+    def buy_boost(self):
+        items = [i for i in self.game.ok("boosts")["items"] if not i["bought"]]
+        cheapest = min(items, key=lambda i: i["price"])
+        self.earn_coins(cheapest["price"], "a boost")
+        if not self.popup_open("MARGE_GAME_SHOP"):
+            self.open_popup("shopButton", "MARGE_GAME_SHOP")
+        self.shop_tab(0)
+        rows = [o for o in self.game.objects("boostRow") if o["active"]]
+        if not rows:
+            raise RunFailed("the boost tab lists no row")
+        before = {i["id"] for i in self.game.ok("boosts")["items"] if i["bought"]}
+        self.game.ok("click", path=rows[0]["path"] + "/back/button")
+        self.game.step(0.5)
+        boosts = self.game.ok("boosts")
+        bought = {i["id"] for i in boosts["items"] if i["bought"]} - before
+        if len(bought) != 1:
+            raise RunFailed("the boost row's button bought %s" % sorted(bought))
+        row = next(i for i in boosts["items"] if i["id"] in bought)
+        self.say("boost %d (%s, power %s) bought for %s merge coins"
+                 % (row["id"], row["kind"], row["power"], row["price_text"]))
+        self.press_in("MARGE_GAME_SHOP", "closeButton")
+
+    def finish_stage(self):
+        """Plays the stage to its end and presses through to the next one, as a player does."""
+        stage = self.player.board()["stage"]
+        self.play_until(lambda b: not any(lock["locked"] for lock in b["locks"])
+                        and self.game.ok("merge_world")["goal"]["ok"], "stage %d's goal" % stage)
+        self.player.close_all()
+        self.say("stage %d: every lock space open, the goal's four houses stand" % stage)
+        g = self.game
+        if not g.press("goalButton"):
+            raise RunFailed("goalButton could not be pressed")
+        g.step(0.5)
+        if not g.press("nextButton"):
+            raise RunFailed("the goal panel's nextButton could not be pressed")
+        if not g.wait(lambda: self.popup_open("MARGE_GAME_RESET"), 3):
+            raise RunFailed("the goal panel's nextButton did not open MARGE_GAME_RESET")
+        self.press_in("MARGE_GAME_RESET", "nextStageButton")
+        if not g.wait(lambda: g.active("tapToPlayButton"), 15):
+            raise RunFailed("the world map showed no tapToPlayButton")
+        for _ in range(30):
+            g.press("tapToPlayButton")
+            g.step(0.5)
+            if self.player.board()["stage"] == stage + 1:
+                break
+        else:
+            raise RunFailed("tapToPlayButton did not start stage %d" % (stage + 1))
+        g.wait(lambda: not g.active("mergeTranisition"), 10)
+        g.step(1.0)
+        self.player.close_all()
+        board = self.player.board()
+        self.say("stage %d begins: merge level %d, world %d card %d"
+                 % (board["stage"], board["level"], *[self.game.ok("merge_world")[k]
+                                                       for k in ("world", "card")]))
+
+    def buy_coin_pack(self):
+        """The offers tab's smallest coin pack, for merge cash."""
+        self.open_popup("cashShopButton", "MARGE_GAME_SHOP")
+        self.shop_tab(3)
+        cash = self.game.ok("wallet", key="MergeCash")["value"]
+        spent = self.spent()
+        coins = self.coins()
+        self.game.ok("click", path=SHOP + "/Card/pages/tab_offer/coinPack_0/button")
+        self.game.step(0.3)
+        paid = cash - self.game.ok("wallet", key="MergeCash")["value"]
+        # The coins the pack pays; the houses do not pay while the store covers the board.
+        got = self.coins() - coins + (self.spent() - spent)
+        stage = self.player.board()["stage"]
+        if paid != 10 or not math.isclose(got, 1000 * 100 ** (stage - 1), rel_tol=1e-9):
+            raise RunFailed("the first coin pack took %s merge cash and paid %s merge coins"
+                            % (paid, got))
+        self.say("store: coin pack bought, %d merge cash for %s merge coins" % (paid, got))
+        self.press_in("MARGE_GAME_SHOP", "closeButton")
+
+    def draw_expert(self):
+        """The store's free daily expert draw, behind a rewarded ad."""
+        before = self.game.ok("expert")
+        if not before["ad_open"]:
+            raise RunFailed("the free expert draw is not open: %s to wait" % before["ad_wait"])
+        self.open_popup("cashShopButton", "MARGE_GAME_SHOP")
+        self.shop_tab(2)
+        self.game.ok("click",
+                     path=SHOP + "/Card/pages/tab_expert/MargeGameExpertShop/adCashButton/button")
+        self.finish_ad()
+        if not self.game.wait(lambda: self.popup_open("GET_EXPERT"), 3):
+            raise RunFailed("the free draw showed no GET_EXPERT")
+        after = self.game.ok("expert")
+        drawn = sorted(set(after["owned"]) - set(before["owned"]))
+        if len(drawn) != 1 or after["ad_open"]:
+            raise RunFailed("the free draw gave %s (free draw still open: %s)"
+                            % (drawn, after["ad_open"]))
+        self.say("expert draw: expert %d drawn, next free draw in %s" % (drawn[0], after["ad_wait"]))
+        self.press_in("GET_EXPERT", "closeButton")
+        self.player.close_all()
+        # The next local midnight opens it again.
+        self.game.ok("clock", advance_minutes=24 * 60)
+        if not self.game.ok("expert")["ad_open"]:
+            raise RunFailed("a day later the free expert draw is still closed")
+        self.say("a day on (clock): the free expert draw is open again")
+
+    def start_coin_boost(self):
+        self.open_popup("coinBoostButton", "MARGE_GAME_BOOST_COIN")
+        self.press_in("MARGE_GAME_BOOST_COIN", "boostButton", 0.1)
+        self.finish_ad()
+        boost = self.game.ok("boosts")["coin_boost"]
+        if not boost.get("active") or boost["time"] <= 0:
+            raise RunFailed("the coin boost did not start: %s" % boost)
+        self.say("coin boost started: %s" % boost["text"])
+
+    def play(self):
+        self.launch()
+        g = self.game
+        while not g.active("startButton"):
+            play_drawing_level(g)
+        self.say("drawing levels 1-%d solved; the merge mode's entry popup shows"
+                 % g.ok("prefs", key="ClearedLevel")["value"])
+        self.open_merge()
+        self.player.finish_tutorial()
+        self.say("merge tutorial finished in %d presses" % self.player.moves)
+        self.relaunch("quit", "after the tutorial")
+
+        self.hire_workers()
+        self.relaunch("kill", "with the workers at work")
+
+        self.buy_city_level()
+        self.buy_boost()
+        self.relaunch("quit", "after the city level and the boost")
+
+        self.finish_stage()
+        self.relaunch("quit", "at the start of stage 2")
+
+        self.buy_coin_pack()
+        self.draw_expert()
+        self.start_coin_boost()
+        self.relaunch("kill", "with the coin boost running")
+
+        self.finish_stage()
+        after = self.relaunch("quit", "at the start of stage 3")
+        if after["stage"] != 3:
+            raise RunFailed("the run ended on stage %d, not 3" % after["stage"])
+        self.moves += self.player.moves
+        self.game.quit()
+        self.game = None
+        return after
+
+
+def self_test():
+    """The comparison itself, on snapshots that differ where a lost save would show."""
+    base = {"stage": 2, "wallet": {"ModelWalletDouble": {"MergeCoin": 10435.5}},
+            "board": [[None, {"kind": "Bag", "lv": 3}]], "worker": {"time": 94.8},
+            "experts": {"owned": [5]}}
+    cases = [
+        ("the same", lambda s: None, []),
+        ("a coin lost", lambda s: s["wallet"]["ModelWalletDouble"].update(MergeCoin=10435.0),
+         ["wallet.ModelWalletDouble.MergeCoin"]),
+        ("a cell emptied", lambda s: s["board"][0].__setitem__(1, None), ["board[0][1]"]),
+        ("worker time gone", lambda s: s["worker"].update(time=0.0), ["worker.time"]),
+        ("worker time rounded", lambda s: s["worker"].update(time=94.83), []),
+        ("an expert lost", lambda s: s["experts"].update(owned=[]), ["experts.owned"]),
+        ("a key missing", lambda s: s.pop("stage"), ["stage"]),
+    ]
+    failed = 0
+    for name, change, expected in cases:
+        after = json.loads(json.dumps(base))
+        change(after)
+        found = [line.split(":")[0] for line in differences(base, after)]
+        if found != expected:
+            failed += 1
+            print("mergerun self-test: %s: found %s, expected %s" % (name, found, expected))
+    print("mergerun self-test: %d of %d cases %s" % (len(cases) - failed, len(cases),
+                                                     "pass" if not failed else "pass; FAIL"))
+    return 1 if failed else 0
+
+
+def find_game():
+    found = sorted(glob.glob(os.path.join(ROOT, "build", "*", "quillbrook")), key=os.path.getmtime)
+    return found[-1] if found else None
+
+
+def main(argv):
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--game", default=None)
+    ap.add_argument("--seed", type=int, default=7)
+    ap.add_argument("--keep", action="store_true")
+    ap.add_argument("--verbose", action="store_true", help="print the progress of each stage")
+    ap.add_argument("--self-test", action="store_true", help="check the comparison, without the game")
+    args = ap.parse_args(argv)
+    if args.self_test:
+        return self_test()
+    binary = args.game or find_game()
+    if not binary or not os.access(binary, os.X_OK):
+        print("mergerun: no game binary (build it, or pass --game)")
+        return 2
+    folder = tempfile.mkdtemp(prefix="qb-mergerun-")
+    run = Run(os.path.abspath(binary), folder, args.seed, args.verbose)
+    failure = None
+    try:
+        final = run.play()
+    except (RunFailed, OSError, ValueError, KeyError, subprocess.TimeoutExpired) as e:
+        failure = "%s: %s" % (type(e).__name__, e) if not isinstance(e, RunFailed) else str(e)
+    finally:
+        if run.game:
+            run.game.kill()
+    seconds = time.monotonic() - run.started
+    if failure:
+        print("mergerun: FAIL %s" % failure)
+        print("mergerun: game folder kept: %s" % folder)
+        return 1
+    print("mergerun: OK stage %d, merge level %d, %d launches, %d relaunch checks, "
+          "%d merge presses, %.1f s" % (final["stage"], final["level"][0], run.launches,
+                                        run.checks, run.moves, seconds))
+    if args.keep:
+        print("mergerun: game folder kept: %s" % folder)
+    else:
+        shutil.rmtree(folder, ignore_errors=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
