@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -103,7 +104,7 @@ TEST(EndToEnd, DemoPlaysThroughTheBinaryAndWritesItsOutput) {
     const auto demo = dir.Path() / "demo";
     EXPECT_EQ(ChildProcess::Run({GameBinary::Path().string(), "--headless", "--demo", demo.string(),
                                  "--data-dir", dir.Path().string()},
-                                out, std::chrono::seconds(60)),
+                                out, std::chrono::seconds(240)),
               0)
         << ReadFile(out);
     EXPECT_TRUE(std::filesystem::exists(demo / "level_1.png"));
@@ -112,7 +113,7 @@ TEST(EndToEnd, DemoPlaysThroughTheBinaryAndWritesItsOutput) {
     ASSERT_TRUE(summary.is_object()) << ReadFile(demo / "summary.json");
     // The summary tells how the demo left the game: every level it played is cleared (the six
     // of the drawing part and those on the way to the merge mode), every picture it lists is
-    // written, and the merge part reached its third lock space.
+    // written, and the merge part finished stage 1 and passed the world map into stage 2.
     ASSERT_TRUE(summary["levels"].is_array() && summary["merge"]["levels"].is_array());
     EXPECT_EQ(summary["levels"].size(), 6u);
     EXPECT_EQ(summary["drawing"]["clearedLevel"], 6);
@@ -123,8 +124,20 @@ TEST(EndToEnd, DemoPlaysThroughTheBinaryAndWritesItsOutput) {
     EXPECT_GT(summary["screenshots"].size(), summary["clearedLevel"].get<std::size_t>());
     for (const auto& shot : summary["screenshots"])
         EXPECT_TRUE(std::filesystem::exists(demo / shot.get<std::string>())) << shot;
-    EXPECT_GE(summary["merge"].value("locksOpen", 0), 3);
     EXPECT_TRUE(summary["merge"].value("tutorialEnd", false));
+    EXPECT_EQ(summary["merge"].value("stage", 0), 2);
+    EXPECT_EQ(summary["merge"].value("stageOneLevel", 0), 11);
+    // Every part of the mode the demo shows left its picture.
+    for (const char* shot :
+         {"merge_lock_3.png", "merge_journal.png", "merge_workers.png", "merge_workers_at_work.png",
+          "merge_store_boosts.png", "merge_store_city.png", "merge_store_experts.png",
+          "merge_store_offers.png", "merge_expert_draw.png", "merge_experts.png",
+          "merge_goal_panel.png", "merge_reset.png", "merge_world_map.png", "merge_stage_2.png"})
+        EXPECT_NE(std::find(summary["screenshots"].begin(), summary["screenshots"].end(), shot),
+                  summary["screenshots"].end())
+            << shot;
+    EXPECT_TRUE(summary["merge"].value("expertDraw", false));
+    EXPECT_TRUE(summary["merge"].value("workerTrial", false));
 }
 
 TEST(EndToEnd, FramesWithScreenshotWritesAFullSizeDrawnPng) {

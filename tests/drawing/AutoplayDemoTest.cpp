@@ -44,6 +44,9 @@ TEST_F(AutoplayDemoTest, PlaysSixLevelsWritesScreenshotsAndSummary) {
     for (const auto& level : summary["levels"])
         tenTimes += level.value("tenTimes", false);
     EXPECT_EQ(tenTimes, 1);
+    // The merge part plays stage 1 to its end and passes the world map into stage 2.
+    EXPECT_EQ(summary["merge"].value("stage", 0), 2) << summary["merge"].value("error", "");
+    EXPECT_EQ(summary["merge"].value("stageOneLevel", 0), 11);
     bool levelEnd = false;
     for (const auto& e : summary["events"])
         levelEnd = levelEnd || e.value("name", "") == "level_end";

@@ -573,6 +573,23 @@ def icon_exp(p):
     p.sparkle(214, 48, 14, WHITE)
 
 
+def icon_expert(p):
+    """Experts: a prize rosette, purple ribbon tails under a gold scalloped medal with a star."""
+    p.path("M92 150 L58 236 L86 226 L102 250 L128 168 Z", PURPLE)
+    p.path("M164 150 L198 236 L170 226 L154 250 L128 168 Z", shade(PURPLE, 0.12))
+    petals = []
+    for i in range(32):
+        a = math.pi * 2 * i / 32
+        r = 92 if i % 2 == 0 else 80
+        petals.append((128 + r * math.cos(a), 112 + r * math.sin(a)))
+    p.poly(petals, LAVENDER)
+    p.circle(128, 112, 64, GOLD)
+    p.circle(128, 112, 50, "none", tint(GOLD, 0.4), 8)
+    p.star(128, 114, 38, "#FFF1C2", 0.48, sw=SW_FINE)
+    p.shine("M84 86 Q96 60 122 52 Q100 72 94 94 Z", 0.7)
+    p.sparkle(214, 44, 14, WHITE)
+
+
 # ==================================================================== everything else, by file name
 
 PIECES = [
@@ -607,4 +624,5 @@ PIECES = [
     ("Icons/cash.svg", icon_cash),
     ("Icons/ticket.svg", icon_ticket),
     ("Icons/exp.svg", icon_exp),
+    ("Icons/expert.svg", icon_expert),
 ]

@@ -1,12 +1,14 @@
 #include "app/run/AutoplayDemo.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 
 #include "app/run/GameRunner.h"
 #include "app/run/MergeAutoplay.h"
 #include "engine/Log.h"
+#include "merge/model/MergeGameStageObjectData.h"
 
 namespace app {
 namespace {
@@ -203,6 +205,7 @@ json AutoplayDemo::PlayMerge(const std::filesystem::path& dir, bool& tenTimesUse
         StepSeconds(0.9);  // the new land's effect
         Screenshot(dir, "merge_lock_" + std::to_string(lock + 1), record);
     }
+    std::string error = opened ? PlayStageOne(player, dir, record) : "";
     const json board = player.Board();
     record["moves"] = player.Moves();
     record["stage"] = board.value("stage", 0);
@@ -214,8 +217,177 @@ json AutoplayDemo::PlayMerge(const std::filesystem::path& dir, bool& tenTimesUse
     record["locksOpen"] = locksOpen;
     record["wallets"] = Send({{"cmd", "wallet"}}).value("balances", json::object());
     if (!opened)
-        record["error"] = "lock space " + std::to_string(kMergeLock + 1) + " did not open";
+        error = "lock space " + std::to_string(kMergeLock + 1) + " did not open";
+    if (!error.empty())
+        record["error"] = error;
     return record;
+}
+
+int AutoplayDemo::Houses() {
+    int houses = 0;
+    for (const json& row : Send({{"cmd", "merge"}}).value("rows", json::array()))
+        for (const json& c : row)
+            houses += c.is_object() && c.value("lv", 0) == qb::MergeGameStageObjectData::HouseLv &&
+                      qb::MergeGameStageObjectData::IsMergeKind(c.value("kind", ""));
+    return houses;
+}
+
+std::vector<std::string> AutoplayDemo::OpenPopups() {
+    std::vector<std::string> keys;
+    for (const json& key : Send({{"cmd", "popups"}}).value("open", json::array()))
+        if (key.is_string())
+            keys.push_back(key.get<std::string>());
+    return keys;
+}
+
+void AutoplayDemo::PictureNewPopups(const std::filesystem::path& dir, json& record) {
+    const std::vector<std::string> open = OpenPopups();
+    if (open.empty() || pictured_.count(open.back()))
+        return;
+    const std::string key = open.back();
+    pictured_.insert(key);
+    StepSeconds(0.6);  // the card's opening
+    std::string name = key;
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    Screenshot(dir, "merge_popup_" + name, record);
+}
+
+bool AutoplayDemo::VisitJournal(const std::filesystem::path& dir, json& record) {
+    if (!Active("journalButton"))
+        return false;
+    Click("journalButton");
+    StepSeconds(0.8);
+    Screenshot(dir, "merge_journal", record);
+    Click("journalCloseButton");
+    StepSeconds(0.4);
+    return true;
+}
+
+bool AutoplayDemo::VisitWorkers(const std::filesystem::path& dir, json& record) {
+    // Worker figures live at houses: the trial waits until the board has some.
+    if (!Active("workerButton") || Houses() < 2)
+        return false;
+    // The trial prompt may have opened the popup already.
+    const std::vector<std::string> open = OpenPopups();
+    if (std::find(open.begin(), open.end(), "MARGE_GAME_WORKERS") == open.end())
+        Click("workerButton");
+    StepSeconds(0.8);
+    Screenshot(dir, "merge_workers", record);
+    pictured_.insert("MARGE_GAME_WORKERS");
+    if (Active("tryButton")) {
+        Click("tryButton");
+        record["workerTrial"] = true;
+    } else {
+        Send({{"cmd", "popups"}, {"close", "MARGE_GAME_WORKERS"}});
+    }
+    // The figures leave their homes for the board's work.
+    StepSeconds(2.5);
+    Screenshot(dir, "merge_workers_at_work", record);
+    return true;
+}
+
+bool AutoplayDemo::VisitStore(const std::filesystem::path& dir, json& record) {
+    if (!Active("shopButton"))
+        return false;
+    Click("shopButton");
+    StepSeconds(0.8);
+    pictured_.insert("MARGE_GAME_SHOP");
+    const char* tabs[] = {"boosts", "city", "experts", "offers"};
+    for (int i = 0; i < 4; ++i) {
+        Click("tabButton_" + std::to_string(i));
+        StepSeconds(0.5);
+        Screenshot(dir, std::string("merge_store_") + tabs[i], record);
+    }
+    // The free expert draw of the day: a rewarded ad, then the drawn expert's card.
+    Click("tabButton_2");
+    StepSeconds(0.3);
+    constexpr const char* kFreeDraw =
+        "MergePopUps/MARGE_GAME_SHOP/Card/pages/tab_expert/MargeGameExpertShop/adCashButton/button";
+    if (ActivePath(kFreeDraw) && Send({{"cmd", "click"}, {"path", kFreeDraw}}).value("ok", false)) {
+        steps_.push_back({{"click", "expert free draw"}});
+        for (double waited = 0; waited < 8 && !Active("GET_EXPERT"); waited += 0.25)
+            StepSeconds(0.25);
+        StepSeconds(0.8);
+        record["expertDraw"] = Active("GET_EXPERT");
+        Screenshot(dir, "merge_expert_draw", record);
+        pictured_.insert("GET_EXPERT");
+        Send({{"cmd", "popups"}, {"close", "GET_EXPERT"}});
+        StepSeconds(0.4);
+    }
+    Send({{"cmd", "popups"}, {"close", "MARGE_GAME_SHOP"}});
+    StepSeconds(0.4);
+    return true;
+}
+
+bool AutoplayDemo::VisitExperts(const std::filesystem::path& dir, json& record) {
+    if (!Active("expertButton"))
+        return false;
+    Click("expertButton");
+    StepSeconds(0.8);
+    pictured_.insert("MARGE_GAME_EXPERT");
+    Screenshot(dir, "merge_experts", record);
+    Send({{"cmd", "popups"}, {"close", "MARGE_GAME_EXPERT"}});
+    StepSeconds(0.4);
+    return true;
+}
+
+std::string AutoplayDemo::PlayStageOne(MergeAutoplay& player, const std::filesystem::path& dir,
+                                       json& record) {
+    bool journal = false, workers = false, store = false, experts = false;
+    for (int move = 0; move < kMaxStageMoves; ++move) {
+        PictureNewPopups(dir, record);
+        const json world = Send({{"cmd", "merge_world"}});
+        bool allOpen = true;
+        for (const json& lock : player.Board().value("locks", json::array()))
+            allOpen = allOpen && !lock.value("locked", true);
+        if (allOpen && world["goal"].value("ok", false) && OpenPopups().empty()) {
+            record["stageOneMoves"] = player.Moves();
+            record["stageOneLevel"] = world.value("level", 0);
+            return PassWorldMap(player, dir, record);
+        }
+        if (OpenPopups().empty()) {
+            journal = journal || VisitJournal(dir, record);
+            store = store || VisitStore(dir, record);
+            workers = workers || VisitWorkers(dir, record);
+            experts = experts || VisitExperts(dir, record);
+        }
+        if (player.Move().empty()) {
+            StepSeconds(1.0);  // the workers may still find work; a box may be on its way
+            if (player.Move().empty())
+                return "no move left on stage 1";
+        }
+    }
+    return "stage 1 did not end within " + std::to_string(kMaxStageMoves) + " moves";
+}
+
+std::string AutoplayDemo::PassWorldMap(MergeAutoplay& player, const std::filesystem::path& dir,
+                                       json& record) {
+    Screenshot(dir, "merge_stage_1_goal", record);
+    if (!Click("goalButton"))
+        return "the goal button did not show";
+    StepSeconds(0.6);
+    Screenshot(dir, "merge_goal_panel", record);
+    if (!Click("nextButton") || !WaitActive("nextStageButton", 3))
+        return "the reset popup did not open";
+    StepSeconds(0.6);
+    Screenshot(dir, "merge_reset", record);
+    Click("nextStageButton");
+    StepSeconds(0.8);
+    Screenshot(dir, "merge_world_map", record);
+    if (!WaitActive("tapToPlayButton", 15))
+        return "the world map did not offer the next stage";
+    StepSeconds(0.5);
+    Screenshot(dir, "merge_world_map_next", record);
+    Click("tapToPlayButton");
+    for (double waited = 0; waited < 10 && player.Board().value("stage", 1) < 2; waited += 0.25)
+        StepSeconds(0.25);
+    if (player.Board().value("stage", 1) < 2)
+        return "stage 2 did not begin";
+    StepSeconds(2.0);  // the cloud lifts off the new board
+    PictureNewPopups(dir, record);
+    Screenshot(dir, "merge_stage_2", record);
+    return "";
 }
 
 int AutoplayDemo::Run(const std::filesystem::path& dir) {

@@ -1,5 +1,7 @@
 #include "app/screens/MergeBoostPopups.h"
 
+#include "app/screens/MergeStorePopups.h"
+
 #include <string>
 
 #include "engine/GameObject.h"
@@ -185,6 +187,7 @@ void BuildCoinBoostPopUp(GameObject* layer, qb::MergePopUpManager& popUps) {
         PricePill(c, "giftTicketBoostButton", {0.5f, 0.0f}, {0, 890}, {340, 104},
                   "sprites/merge/Icons/ticket", ticket, ticketGrey);
     ticket->text = std::to_string(1);
+    GiftTicketCounter(&popUp->_giftTicketBoostButton->Object(), "boostTicketsLeft");
     popUp->_giftTicketBoostButton->Object().SetActive(false);
     popUp->AddCloseButton(card::ClosePill(c, "closeButton", cardSize.y - 110));
     popUps._popUps.push_back(popUp);

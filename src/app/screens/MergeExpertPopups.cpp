@@ -272,14 +272,10 @@ void BuildGetPopUp(GameObject* layer, qb::MergePopUpManager& popUps) {
     popUps._popUps.push_back(popUp);
 }
 
-// The "a draw is affordable" badge on the merge screen's expert button, when the screen has one.
-void AddBadge() {
-    GameObject* screen = engine::Engine::Current().FindByName("MergeGame");
-    GameObject* button = screen ? screen->FindDeep("expertButton") : nullptr;
-    if (!button)
-        return;
+// The "a draw is affordable" badge on `button`'s corner.
+void AddBadge(GameObject* button, const std::string& name, Vec2 inset) {
     engine::Image* badge =
-        card::Shape(button, "batchObj", card::kPink, {1, 0}, {-14, 14}, {40, 40}, 20);
+        card::Shape(button, name, card::kPink, {1, 0}, {-inset.x, inset.y}, {40, 40}, 20);
     engine::Text* mark = card::Label(&badge->Object(), "mark", 30, Color::White());
     mark->text = "!";
     mark->Object().Transform().Stretch();
@@ -294,10 +290,16 @@ void MergeExpertPopups(GameObject* layer, qb::MergePopUpManager& popUps) {
     BuildEquipPopUp(layer, popUps);
     BuildGetPopUp(layer, popUps);
     popUps.AddPopup();
-    AddBadge();
+    // On the merge screen's expert button, when the screen has one, and on the store's tab.
+    GameObject* screen = engine::Engine::Current().FindByName("MergeGame");
+    if (GameObject* button = screen ? screen->FindDeep("expertButton") : nullptr)
+        AddBadge(button, "batchObj", {14, 14});
     if (GameObject* store = layer->Find(qb::PopUpMargeGameStore::kKey))
-        if (auto* shop = store->GetComponent<qb::PopUpMargeGameStore>())
+        if (auto* shop = store->GetComponent<qb::PopUpMargeGameStore>()) {
             MergeExpertTab(shop->TabContent(qb::PopUpMargeGameStore::Expert));
+            if (GameObject* tab = store->FindDeep("tabButton_2"))
+                AddBadge(tab, "expertTabBatch", {16, 16});
+        }
 }
 
 }  // namespace app

@@ -176,8 +176,7 @@ void AddModeButtons(Built& b) {
 
     game->_journalButton = ModeButton(row, "journalButton", "sprites/extras/level_list", "Journal");
     game->_workerButton = ModeButton(row, "workerButton", "sprites/merge/Worker/idle", "Workers");
-    game->_expertButton =
-        ModeButton(row, "expertButton", "sprites/merge/Worker/permanent", "Experts");
+    game->_expertButton = ModeButton(row, "expertButton", "sprites/merge/Icons/expert", "Experts");
     game->_resetButton = ModeButton(row, "resetButton", "sprites/merge/Castle/0", "Map");
     // The shop comes last in the row, so its hand can point at it from the free space beside
     // it, turned to point left, without hiding a caption.

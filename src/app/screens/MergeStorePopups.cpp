@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "merge/MergePopUpManager.h"
+#include "merge/boosts/MergeGameBoostStore.h"
+#include "merge/city/MargeGameCityShop.h"
 #include "merge/store/MergeStoreContents.h"
 #include "merge/store/MergeStorePopUps.h"
 #include "merge/store/PopUpMargeGameStore.h"
@@ -64,6 +66,27 @@ qb::ToggleGroupChildUI* Tab(GameObject* strip, int index, const std::string& ico
     return child;
 }
 
+// The "something here is affordable" mark on a tab's corner, hidden until its badge shows it.
+GameObject* TabBadge(GameObject* tab, const std::string& name) {
+    engine::Image* badge = card::Shape(tab, name, card::kPink, {1, 0}, {-16, 16}, {40, 40}, 20);
+    engine::Text* mark = card::Label(&badge->Object(), "mark", 30, Color::White());
+    mark->text = "!";
+    mark->Object().Transform().Stretch();
+    badge->Object().SetActive(false);
+    return &badge->Object();
+}
+
+// The boost and city tabs tell when one of their rows can be bought (the expert tab's mark is
+// the expert part's own).
+void AddTabBadges(qb::ToggleGroupUI& group) {
+    GameObject* boostTab = &group._toggles[qb::PopUpMargeGameStore::Boost]->Object();
+    auto* boost = boostTab->AddComponent<qb::MergeBoostBatch>();
+    boost->_batchObj = TabBadge(boostTab, "boostBatch");
+    GameObject* cityTab = &group._toggles[qb::PopUpMargeGameStore::City]->Object();
+    auto* city = cityTab->AddComponent<qb::MergeCityBatch>();
+    city->_batchObj = TabBadge(cityTab, "cityBatch");
+}
+
 void BuildStore(GameObject* layer, qb::MergePopUpManager& popUps, qb::PopUpMargeGameStore*& out) {
     GameObject* holder = card::DimmedHolder(layer, qb::PopUpMargeGameStore::kKey);
     holder->SetActive(false);
@@ -86,7 +109,7 @@ void BuildStore(GameObject* layer, qb::MergePopUpManager& popUps, qb::PopUpMarge
     strip->Transform().Place({0.5f, 0.0f}, {0, kTabRowY}, {kCardSize.x - 80, kTabSize.y});
     auto* group = strip->AddComponent<qb::ToggleGroupUI>();
     const char* icons[] = {"sprites/merge/Icons/exp", "sprites/merge/Castle/0",
-                           "sprites/merge/Worker/permanent", "sprites/merge/Icons/cash"};
+                           "sprites/merge/Icons/expert", "sprites/merge/Icons/cash"};
     const char* keys[] = {"merge_tab_boost", "merge_tab_city", "merge_tab_expert",
                           "merge_tab_offer"};
     engine::Image* inset = card::Shape(c, "pages", card::kInset, {0.5f, 0.5f}, {0, 0}, {0, 0}, 40);
@@ -100,6 +123,7 @@ void BuildStore(GameObject* layer, qb::MergePopUpManager& popUps, qb::PopUpMarge
         store->_tabs[i] = page;
     }
     store->toggleGroupUI = group;
+    AddTabBadges(*group);
     store->ChangeTab(qb::PopUpMargeGameStore::Boost);
 
     store->AddCloseButton(card::ClosePill(c, "closeButton", kCardSize.y - 100));
@@ -313,6 +337,15 @@ void BuildOfflineBonusPopUp(GameObject* layer, qb::MergePopUpManager& popUps) {
 }
 
 }  // namespace
+
+void GiftTicketCounter(GameObject* button, const std::string& name) {
+    engine::Image* pill = card::Shape(button, name, card::kPink, {1, 0}, {-30, 4}, {120, 46}, 23);
+    engine::Text* count = card::Label(&pill->Object(), "numText", 28, Color::White());
+    count->Object().Transform().Stretch(8, 0, 8, 0);
+    auto* counter = button->AddComponent<qb::GiftTicketImage>();
+    counter->_numText = count;
+    counter->_shown = &pill->Object();
+}
 
 qb::PopUpMargeGameStore* MergeStorePopups(GameObject* layer, qb::MergePopUpManager& popUps) {
     qb::PopUpMargeGameStore* store = nullptr;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ads/AdInitBase.h"
+#include "app/screens/MergeStorePopups.h"
 #include "app/wiring/MergeScreenWiring.h"
 #include "core/GameEvent.h"
 #include "core/GameEvents.h"
@@ -37,6 +38,7 @@
 #include "merge/workers/MergeTryWorker.h"
 #include "merge/workers/MergeWorkerRules.h"
 #include "merge/workers/ModelMergeWorkerRight.h"
+#include "merge/workers/WorkerGrid.h"
 #include "ui/CardParts.h"
 
 namespace app {
@@ -231,6 +233,12 @@ qb::MergeGameWorkerManager* MergeWorkers(const MergeScreenParts& parts) {
     hooks.addWorker = engine::WhileAlive(
         workers,
         [](qb::MergeGameWorkerManager& w, qb::MergeGameStageGrid& cell) { w.AddWorker(cell.Pos); });
+    // The "Worker" object stands in its cell as the worker with its help bubble.
+    hooks.placeOtherObject = [before = hooks.placeOtherObject](const std::string& name,
+                                                               qb::MergeGameStageGrid& cell,
+                                                               GameObject& parent) {
+        return qb::WorkerGrid::Place(name, cell, parent) || (before && before(name, cell, parent));
+    };
     hooks.moveWorker = engine::WhileAlive(
         workers, [](qb::MergeGameWorkerManager& w, qb::MergeGameStageGrid& target,
                     qb::MergeGameStageGrid& source) { w.Move(source.Pos, target.Pos); });
@@ -342,6 +350,7 @@ PopUpMargeGameWorkers* MergeWorkerPopups(GameObject* layer, qb::MergePopUpManage
         PayButton(buttons, "giftTicketBoostButton", 0, card::kGreen, card::kGreenLip,
                   "sprites/merge/Icons/ticket", &popUp->_giftTicketBoostButton);
     popUp->_ticketText->text = std::to_string(1);
+    GiftTicketCounter(&popUp->_giftTicketBoostButton->Object(), "workerTicketsLeft");
     popUp->_cashText = PayButton(buttons, "boostCashButton", 280, card::kGreen, card::kGreenLip,
                                  "sprites/merge/Icons/cash", &popUp->_boostCashButton);
     popUp->_buttonsObj = buttons;

@@ -120,6 +120,9 @@ void MergeCityBatch::Evaluate() {
 }
 
 void MergeCityBatch::OnEnable() {
+    // A screen built without the wallets (a test of another part) shows no badge.
+    if (!Models::HasModel<ModelWalletDouble>())
+        return;
     walletSubscription_ =
         Models::GetModel<ModelWalletDouble>().OnValueChanged.Subscribe(engine::WhileAlive(
             this, [](MergeCityBatch& b, CurrencyKindDouble, double, double) { b.Evaluate(); }));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "testkit/TestGame.h"
@@ -87,6 +88,58 @@ TEST_F(StoreSceneTest, ThreeAdsForCashGreyTheButtonUntilTheWindowHasPassed) {
     EXPECT_FALSE(Active(std::string(kOffer) + "/adCash/adCashButton/adGrayImage"));
     WatchForCash();
     EXPECT_EQ(Cash() - before, 120);
+}
+
+// The boost and city tabs each mark when one of their rows is within the merge coins: at a
+// balance just short of a tab's cheapest row it shows no mark, at that row's price it does.
+TEST_F(StoreSceneTest, TheBoostAndCityTabsMarkWhatTheMergeCoinsCanBuy) {
+    ASSERT_TRUE(Enter());
+    double boostMin = 1e300, cityMin = 1e300;
+    const json boosts = SendOk({{"cmd", "boosts"}});
+    for (const json& item : boosts["items"])
+        boostMin = std::min(boostMin, item["price"].get<double>());
+    const json city = SendOk({{"cmd", "city"}});
+    for (const auto& [kind, building] : city["buildings"].items())
+        cityMin = std::min(cityMin, building["cost"].get<double>());
+    ASSERT_NE(boostMin, cityMin) << "the table needs the two tabs' cheapest rows apart";
+    const double coins =
+        SendOk({{"cmd", "wallet"}})["balances"]["ModelWalletDouble"]["MergeCoin"].get<double>();
+    SendOk({{"cmd", "wallet"}, {"key", "MergeCoin"}, {"use", coins}});
+    SendOk({{"cmd", "shop"}, {"tab", 3}});
+    const std::string tabs = "MergePopUps/MARGE_GAME_SHOP/Card/tabs/";
+    double balance = 0;
+    for (double want : {std::min(boostMin, cityMin) - 1, boostMin, cityMin, boostMin - 1}) {
+        SCOPED_TRACE(want);
+        if (want > balance)
+            SendOk({{"cmd", "wallet"}, {"key", "MergeCoin"}, {"add", want - balance}});
+        else
+            SendOk({{"cmd", "wallet"}, {"key", "MergeCoin"}, {"use", balance - want}});
+        balance = want;
+        SendOk({{"cmd", "step"}, {"frames", 2}});
+        EXPECT_EQ(Active(tabs + "tabButton_0/boostBatch"), balance >= boostMin);
+        EXPECT_EQ(Active(tabs + "tabButton_1/cityBatch"), balance >= cityMin);
+    }
+}
+
+// The coin boost's ticket button counts the gift tickets held and hides its count at none.
+TEST_F(StoreSceneTest, TheTicketButtonCountsTheTicketsHeld) {
+    ASSERT_TRUE(Enter());
+    SendOk({{"cmd", "wallet"}, {"key", "MergeGiftTicket"}, {"add", 2}});
+    SendOk({{"cmd", "popups"}, {"open", "MARGE_GAME_BOOST_COIN"}});
+    SendOk({{"cmd", "step"}, {"frames", 2}});
+    const std::string counter =
+        "MergePopUps/MARGE_GAME_BOOST_COIN/Card/giftTicketBoostButton/boostTicketsLeft";
+    const auto text = [&] {
+        return SendOk({{"cmd", "text"}, {"path", counter + "/numText"}}).value("text", "");
+    };
+    ASSERT_TRUE(Active(counter));
+    EXPECT_EQ(text(), "2 left");
+    SendOk({{"cmd", "wallet"}, {"key", "MergeGiftTicket"}, {"use", 1}});
+    SendOk({{"cmd", "step"}, {"frames", 1}});
+    EXPECT_EQ(text(), "1 left");
+    SendOk({{"cmd", "wallet"}, {"key", "MergeGiftTicket"}, {"use", 1}});
+    SendOk({{"cmd", "step"}, {"frames", 1}});
+    EXPECT_FALSE(Active(counter));
 }
 
 }  // namespace

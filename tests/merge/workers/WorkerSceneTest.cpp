@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "../board/BoardSceneFixture.h"
+#include "engine/ui/Image.h"
 #include "merge/model/MergeGameEventKind.h"
 #include "merge/workers/MergeGameWorker.h"
 #include "merge/workers/MergeGameWorkerManager.h"
+#include "merge/workers/MergeHelpme.h"
+#include "merge/workers/WorkerGrid.h"
 
 namespace {
 
@@ -152,6 +155,38 @@ TEST_F(WorkerSceneTest, MovingAHouseTakesItsWorkerAlongAndThrowingItAwayRemovesI
     Step();
     ASSERT_EQ(workers_->Workers().size(), 1u);
     EXPECT_EQ(workers_->Workers().front(), shell);
+}
+
+// A worker object stands in its cell as the worker with its figure bound there; a tap on its
+// cell opens its help bubble with the stage's goal picture, a tap on another cell does not, and
+// the bubble closes by itself once its time has passed.
+TEST_F(WorkerSceneTest, AWorkerObjectsBubbleOpensOnItsOwnCellAndClosesByItself) {
+    board_->hooks.placeOtherObject = &qb::WorkerGrid::Place;
+    Put(0, 5, Obj("Worker", 0));
+    Put(1, 6, Obj("Bag", 1));
+    Step();
+    engine::GameObject* placed = Cell(0, 5)->Object().FindDeep("WorkerGrid");
+    ASSERT_NE(placed, nullptr);
+    auto* grid = placed->GetComponent<qb::WorkerGrid>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->Pos, (qb::GridPos{0, 5}));
+    EXPECT_EQ(grid->image->sprite, "sprites/merge/Worker/0");
+    EXPECT_NE(workers_->WorkerOf(qb::GridPos{0, 5}), nullptr);
+    qb::MergeHelpme* help = grid->mergeHelpme;
+    ASSERT_NE(help, nullptr);
+    EXPECT_FALSE(help->IsOpen());
+
+    TapCell(1, 6);
+    EXPECT_FALSE(help->IsOpen()) << "another cell's tap";
+    TapCell(0, 5);
+    EXPECT_TRUE(help->IsOpen());
+    EXPECT_TRUE(help->_bubble->ActiveInHierarchy());
+    EXPECT_EQ(help->_goalImage->sprite, Model().GetLvSetting().GoalObjectSprite);
+    StepSeconds(help->_closeTime / 2);
+    EXPECT_TRUE(help->IsOpen());
+    StepSeconds(help->_closeTime / 2 + 0.2f);
+    EXPECT_FALSE(help->IsOpen());
+    EXPECT_FALSE(help->_bubble->ActiveSelf());
 }
 
 }  // namespace
