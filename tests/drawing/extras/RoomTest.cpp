@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 
 #include "ExtrasFixture.h"
@@ -104,6 +105,17 @@ TEST(RoomArtTest, EveryPurchaseAddsItsOwnPieceAndKeepsWhatWasBought) {
             }
             EXPECT_NE(before, after) << "buying item " << level << " changes nothing visible";
         }
+    }
+}
+
+TEST(RoomArtTest, EveryPieceAndBackgroundHasItsPicture) {
+    for (const qb::RoomArt::Set& set : qb::RoomArt::Sets()) {
+        const std::filesystem::path folder =
+            std::filesystem::path(QB_SOURCE_DIR) / "assets/sprites/room" / set.name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder / "background.svg")) << set.name;
+        for (const qb::RoomArt::Piece& piece : set.pieces)
+            EXPECT_TRUE(std::filesystem::is_regular_file(folder / (piece.sprite + ".svg")))
+                << set.name << "/" << piece.sprite;
     }
 }
 
