@@ -10,6 +10,7 @@
 #include "core/prefs/PrefsCounter.h"
 #include "drawing/GlobalConfig.h"
 #include "drawing/LineDrawer.h"
+#include "drawing/PathGenerator.h"
 #include "drawing/StageManager.h"
 #include "drawing/TotalCoinObserver.h"
 #include "drawing/extras/CollectionPanel.h"
@@ -69,6 +70,13 @@ engine::GameObject* SlotOr(engine::GameObject* slot, engine::GameObject* screen,
     return slot ? slot : screen;
 }
 
+// A cleared level's cell shows the finished picture of the stage that level plays.
+std::string ClearedPicture(int level) {
+    const qb::StageManager* stages = qb::StageManager::Singleton();
+    return stages ? qb::PathGenerator::GetPathOfMainSpritesAfter(stages->GetStageIdFromLevel(level))
+                  : std::string();
+}
+
 Parts BuildParts(const qb::StageSlots& slots) {
     Parts parts;
     engine::GameObject* screen = slots.screen;
@@ -86,6 +94,7 @@ Parts BuildParts(const qb::StageSlots& slots) {
         qb::StageListPanel::Build(SlotOr(slots.levelListButton, screen, "level list button"),
                                   panels, holder->CreateChild("StageListManager"));
     parts.stageList->SetDayLabel(&qb::GlobalConfig::DAY);
+    parts.stageList->SetThumbnail(&ClearedPicture);
     qb::CollectionPanel::Build(SlotOr(slots.albumButton, screen, "album button"), panels,
                                holder->CreateChild("CollectionManager"), *parts.skins);
     parts.skinPanel = qb::SkinGetPanelView::Build(panels);

@@ -22,6 +22,23 @@ void GridItem::SetCheckState(bool flag) {
     ApplyFace();
 }
 
+void GridItem::SetThumbnail(const std::string& sprite) {
+    if (_thumbnail)
+        _thumbnail->sprite = sprite;
+    if (_thumbnailFrame)
+        _thumbnailFrame->SetActive(!sprite.empty());
+}
+
+std::string GridItem::Thumbnail() const {
+    const bool shown = _thumbnailFrame ? _thumbnailFrame->ActiveSelf() : _thumbnail != nullptr;
+    return shown && _thumbnail ? _thumbnail->sprite : std::string();
+}
+
+void GridItem::SetPlayState(bool isCurrent) {
+    if (_play)
+        _play->SetActive(isCurrent);
+}
+
 void GridItem::SetLockState(bool isLocked) {
     if (_lock)
         _lock->SetActive(isLocked);

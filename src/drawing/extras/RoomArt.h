@@ -19,10 +19,19 @@ struct RoomArt {
         int purchase = -1;
         int startLevel = 0;
         int endLevel = -1;
+
+        // Whether the piece is in the room at room level `level`.
+        bool ShowsAt(int level) const;
     };
     struct Set {
         std::string name;
         std::vector<Piece> pieces;
+
+        // The bought items in the room (purchase indices 0 .. n-1, no gaps).
+        int PurchaseCount() const;
+        // The sprites of the pieces in the room at `level`, back to front (the background,
+        // always there, is not listed).
+        std::vector<std::string> PiecesAt(int level) const;
     };
 
     static constexpr engine::Vec2 kRoomSize{900, 1100};

@@ -10,6 +10,7 @@
 #include "core/prefs/RoomLevel.h"
 #include "drawing/TotalCoinObserver.h"
 #include "drawing/extras/RoomSetItems.h"
+#include "economy/WalletView.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
@@ -229,7 +230,7 @@ void RoomManager::GrantItem() {
 void RoomManager::SetBuyBtnState(int nextLevel) {
     const int price = CalcNeedCoin(nextLevel);
     if (_needCoinText)
-        _needCoinText->text = std::to_string(price);
+        _needCoinText->text = WalletView::GetString(price);
     const bool canBuy = Coins() >= price && ItemCount() >= nextLevel;
     if (_buyBtn)
         _buyBtn->interactable = canBuy;

@@ -20,6 +20,8 @@ namespace {
 constexpr engine::Vec2 kCardSize{980, 1540};
 constexpr float kRoomTop = 205;
 constexpr float kButtonRowY = -100;
+constexpr engine::Vec2 kBuySize{340, 130};
+constexpr float kBuyX = 30;  // clear of the coin balance on the left and the ad offer on the right
 
 engine::Image* Picture(engine::GameObject* parent, const std::string& name,
                        const std::string& sprite, engine::Vec2 centre, engine::Vec2 size) {
@@ -67,16 +69,38 @@ engine::ParticleBurst* BuildBurst(engine::GameObject* card) {
     return burst;
 }
 
+// "Buy" on the left of the pill, then the coin and the price, all on the face above the lip.
+engine::Button* BuildBuyButton(engine::GameObject* card) {
+    engine::Button* buy = ExtrasUi::KeyedPill(card, "buyBtn", "room_buy", ExtrasUi::kSun,
+                                              {0.5f, 1.0f}, {kBuyX, kButtonRowY}, kBuySize, 46);
+    const float faceCentre = -kBuySize.y * 0.06f;  // the lip takes the bottom eighth
+    engine::Text* label = ExtrasUi::PillLabel(buy);
+    label->Object().Transform().Place({0, 0.5f}, {80, faceCentre}, {130, 90});
+    label->autoSize = true;
+    label->minSize = 28;
+    engine::Image* coin =
+        Picture(&buy->Object(), "buyCoinIcon", "sprites/drawing/coin", {0, 0}, {58, 58});
+    coin->Object().Transform().Place({0, 0.5f}, {178, faceCentre}, {58, 58});
+    coin->preserveAspect = true;
+    engine::Text* price = ExtrasUi::Label(&buy->Object(), "needCoinText", "", 46, ExtrasUi::kInk);
+    price->Object().Transform().Place({0, 0.5f}, {277, faceCentre}, {100, 90});
+    price->alignH = engine::TextAlignH::Left;
+    price->autoSize = true;
+    price->minSize = 28;
+    return buy;
+}
+
 void BuildControls(engine::GameObject* card, RoomManager* room) {
     engine::Image* coinIcon = Picture(card, "coinIcon", "sprites/drawing/coin", {90, 0}, {80, 80});
     coinIcon->Object().Transform().Place({0, 1}, {90, kButtonRowY}, {80, 80});
     room->_roomTotalCoin = ExtrasUi::Label(card, "roomTotalCoin", "0", 56, ExtrasUi::kInk);
-    room->_roomTotalCoin->Object().Transform().Place({0, 1}, {240, kButtonRowY}, {200, 90});
+    room->_roomTotalCoin->Object().Transform().Place({0, 1}, {240, kButtonRowY}, {180, 90});
+    room->_roomTotalCoin->autoSize = true;  // a large balance shrinks rather than meet the pill
+    room->_roomTotalCoin->minSize = 30;
 
-    room->_buyBtn = ExtrasUi::Pill(card, "buyBtn", "", ExtrasUi::kSun, {0.5f, 1.0f},
-                                   {60, kButtonRowY}, {300, 130}, 52);
-    room->_needCoinText = room->_buyBtn->Object().FindDeep("Label")->GetComponent<engine::Text>();
-    room->_buyBtn->Object().FindDeep("Label")->SetName("needCoinText");
+    room->_buyBtn = BuildBuyButton(card);
+    room->_needCoinText =
+        room->_buyBtn->Object().FindDeep("needCoinText")->GetComponent<engine::Text>();
     auto* anim = room->_buyBtn->Object().AddComponent<engine::Animator>();
     anim->AddState("Normal", engine::AnimationClip::Pulse(0.0f, 1.0f));
     anim->AddState("Beckon", engine::AnimationClip::Pulse(0.06f, 0.9f));

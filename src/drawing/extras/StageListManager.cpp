@@ -5,6 +5,7 @@
 #include "core/prefs/ClearedStageLevel.h"
 #include "drawing/extras/GridItem.h"
 #include "drawing/extras/InfiniteVerticalGridScroll.h"
+#include "drawing/extras/LevelCellState.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Log.h"
@@ -87,9 +88,13 @@ void StageListManager::SetView(int index, engine::GameObject* item) {
 }
 
 void StageListManager::ChangeState(GridItem& item) {
-    const int cleared = ClearedStageLevel::Value();
-    item.SetLockState(cleared < item.Index);
-    item.SetCheckState(item.Index < cleared);
+    const LevelCellState state = LevelCellStateFor(item.Index, ClearedStageLevel::Value());
+    item.SetLockState(state == LevelCellState::Ahead);
+    item.SetCheckState(state == LevelCellState::Cleared);
+    item.SetPlayState(state == LevelCellState::Current);
+    // Only cleared levels ask for their picture, so locked cells rasterise nothing.
+    item.SetThumbnail(state == LevelCellState::Cleared && thumbnail_ ? thumbnail_(item.Index + 1)
+                                                                     : std::string());
 }
 
 bool StageListManager::IsActive() const {

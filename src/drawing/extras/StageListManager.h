@@ -23,6 +23,8 @@ class InfiniteVerticalGridScroll;
 class StageListManager : public engine::Component {
 public:
     using DayLabel = std::function<std::string(int level)>;
+    // The sprite of a level's finished picture (1-based level); empty for none.
+    using Thumbnail = std::function<std::string(int level)>;
 
     InfiniteVerticalGridScroll* _stageList = nullptr;
     engine::GameObject* _stageBg = nullptr;  // the backdrop (the list's popup, when it is one)
@@ -42,6 +44,8 @@ public:
     // The level label ("Day 7"); the localised one when the app provides it.
     void SetDayLabel(DayLabel label) { dayLabel_ = std::move(label); }
     static std::string DefaultDayLabel(int level);
+    // Where cleared levels take their pictures from; without it cleared cells show none.
+    void SetThumbnail(Thumbnail thumbnail) { thumbnail_ = std::move(thumbnail); }
 
 protected:
     void Start() override;
@@ -52,6 +56,7 @@ private:
 
     engine::Subject<int> _clickOneSbj;
     DayLabel dayLabel_;
+    Thumbnail thumbnail_;
     std::uint64_t fetchedId_ = 0;
 };
 

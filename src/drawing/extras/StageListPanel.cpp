@@ -23,6 +23,14 @@ constexpr float kListTop = 200;
 constexpr float kListWidth = StageListPanel::kColumns * StageListPanel::kCellSize.x +
                              (StageListPanel::kColumns - 1) * StageListPanel::kSpacing.x;
 constexpr float kListHeight = 1300;
+// Inside a cell, top to bottom: the label, then the picture's frame; the tick on its corner.
+constexpr float kTitleTop = 8;
+constexpr float kTitleBottom = 54;
+constexpr float kFrameSize = 128;
+constexpr float kPictureSize = 116;
+constexpr float kPictureBottom = 8;  // the frame's distance from the cell's bottom edge
+constexpr float kCheckSize = 46;
+constexpr float kCheckInset = 30;  // the tick's centre from the cell's lower-right corner
 
 InfiniteVerticalGridScroll* BuildGrid(engine::GameObject* card) {
     engine::GameObject* frame = card->CreateChild("stageList");
@@ -70,22 +78,50 @@ engine::GameObject* StageListPanel::BuildItem(engine::GameObject* parent) {
     item->openColor = ExtrasUi::kSun;
     item->clearedColor = ExtrasUi::kMint;
     item->lockedColor = ExtrasUi::kCardEdge;
-    engine::Text* title = ExtrasUi::Label(&face->Object(), "title", "", 44, ExtrasUi::kInk);
-    title->Object().Transform().Stretch(12, 0, 12, 0);
+
+    // The label across the top; the picture, the pencil or the lock in the square below it.
+    engine::Text* title = ExtrasUi::Label(&face->Object(), "title", "", 36, ExtrasUi::kInk);
+    title->Object().Transform().Stretch(10, kTitleTop, 10, kCellSize.y - kTitleBottom);
+    title->autoSize = true;
+    title->minSize = 24;
+    title->wrap = false;
     item->_title = title;
 
-    engine::Image* check = ExtrasUi::RoundRect(&face->Object(), "check", ExtrasUi::kMint, {1, 0},
-                                               {-34, 34}, {52, 52}, 26);
-    engine::Text* tick = ExtrasUi::Label(&check->Object(), "tick", "\u2713", 38, ExtrasUi::kInk);
+    engine::Image* frame =
+        ExtrasUi::RoundRect(&face->Object(), "thumbnailFrame", ExtrasUi::kWhite, {0.5f, 1.0f},
+                            {0, -kPictureBottom - kFrameSize / 2}, {kFrameSize, kFrameSize}, 18);
+    frame->raycastTarget = false;
+    engine::Image* picture = engine::UiFactory::CreateImage(
+        &frame->Object(), "thumbnail", engine::Color::White(), {}, {kPictureSize, kPictureSize});
+    picture->Object().Transform().Place({0.5f, 0.5f}, {0, 0}, {kPictureSize, kPictureSize});
+    picture->preserveAspect = true;
+    picture->raycastTarget = false;
+    item->_thumbnail = picture;
+    item->_thumbnailFrame = &frame->Object();
+
+    // The tick sits on the picture's lower corner, below the label and inside the cell.
+    engine::Image* check =
+        ExtrasUi::RoundRect(&face->Object(), "check", ExtrasUi::kMint, {1, 1},
+                            {-kCheckInset, -kCheckInset}, {kCheckSize, kCheckSize}, kCheckSize / 2);
+    check->raycastTarget = false;
+    engine::Text* tick = ExtrasUi::Label(&check->Object(), "tick", "\u2713", 34, ExtrasUi::kInk);
     tick->Object().Transform().Stretch();
     item->_check = &check->Object();
 
+    engine::Image* pencil = engine::UiFactory::CreateImage(
+        &face->Object(), "play", engine::Color::White(), "sprites/drawing/pencil", {84, 84});
+    pencil->Object().Transform().Place({0.5f, 1.0f}, {0, -kPictureBottom - kFrameSize / 2},
+                                       {84, 84});
+    pencil->preserveAspect = true;
+    pencil->raycastTarget = false;
+    item->_play = &pencil->Object();
+
     engine::Image* lock = engine::UiFactory::CreateImage(
         &face->Object(), "lock", engine::Color::White(), "sprites/extras/lock", {64, 64});
-    lock->Object().Transform().Place({0.5f, 1.0f}, {0, -40}, {56, 56});
+    lock->Object().Transform().Place({0.5f, 1.0f}, {0, -kPictureBottom - kFrameSize / 2}, {64, 64});
+    lock->preserveAspect = true;
     lock->raycastTarget = false;
     item->_lock = &lock->Object();
-    title->Object().Transform().Stretch(12, 0, 12, 40);
     return &face->Object();
 }
 

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 
 #include "ExtrasFixture.h"
@@ -5,10 +6,13 @@
 #include "core/prefs/ClearedStageLevel.h"
 #include "core/prefs/RoomLevel.h"
 #include "drawing/TotalCoinObserver.h"
+#include "drawing/extras/RoomArt.h"
 #include "drawing/extras/RoomManager.h"
 #include "drawing/extras/RoomPanel.h"
 #include "drawing/extras/RoomSetItems.h"
 #include "drawing/extras/VisibleSet.h"
+#include "engine/GameObject.h"
+#include "engine/Rect.h"
 #include "engine/anim/Animator.h"
 #include "engine/fx/ParticleBurst.h"
 #include "engine/ui/Button.h"
@@ -63,6 +67,104 @@ TEST(VisibleSetTest, ShowsOverItsRangeOnly) {
         EXPECT_EQ(set.IsVisibleAt(c.level), c.visible)
             << c.start << ".." << c.end << " at " << c.level;
     }
+}
+
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+TEST(RoomArtTest, EveryPurchaseAddsItsOwnPieceAndKeepsWhatWasBought) {
+    for (const qb::RoomArt::Set& set : qb::RoomArt::Sets()) {
+        SCOPED_TRACE(set.name);
+        const int count = set.PurchaseCount();
+        ASSERT_GE(count, 12);
+        std::vector<int> owners(count, 0);
+        for (const qb::RoomArt::Piece& piece : set.pieces) {
+            if (piece.purchase >= 0)
+                ++owners[piece.purchase];
+            const engine::Rect box{piece.centre.x - piece.size.x / 2,
+                                   piece.centre.y - piece.size.y / 2, piece.size.x, piece.size.y};
+            EXPECT_TRUE(Inside(box, {0, 0, qb::RoomArt::kRoomSize.x, qb::RoomArt::kRoomSize.y}))
+                << piece.sprite << " lies outside the room";
+        }
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(owners[i], 1) << "purchase " << i << " must bring exactly one piece";
+
+        for (int level = 1; level <= count; ++level) {
+            const std::vector<std::string> before = set.PiecesAt(level - 1);
+            const std::vector<std::string> after = set.PiecesAt(level);
+            for (const qb::RoomArt::Piece& piece : set.pieces) {
+                if (piece.purchase < 0 || piece.purchase >= level)
+                    continue;
+                EXPECT_TRUE(piece.ShowsAt(level)) << piece.sprite << " is gone at " << level;
+                if (piece.purchase == level - 1) {
+                    EXPECT_FALSE(piece.ShowsAt(level - 1))
+                        << piece.sprite << " shows before it is bought";
+                }
+            }
+            EXPECT_NE(before, after) << "buying item " << level << " changes nothing visible";
+        }
+    }
+}
+
+TEST(RoomArtTest, EveryPieceAndBackgroundHasItsPicture) {
+    for (const qb::RoomArt::Set& set : qb::RoomArt::Sets()) {
+        const std::filesystem::path folder =
+            std::filesystem::path(QB_SOURCE_DIR) / "assets/sprites/room" / set.name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder / "background.svg")) << set.name;
+        for (const qb::RoomArt::Piece& piece : set.pieces)
+            EXPECT_TRUE(std::filesystem::is_regular_file(folder / (piece.sprite + ".svg")))
+                << set.name << "/" << piece.sprite;
+    }
+}
+
+TEST_F(RoomTest, TheRoomShowsExactlyThePiecesItsArtNamesAtEveryLevel) {
+    Build(0, 0);
+    ASSERT_EQ(room_->_roomSets.size(), qb::RoomArt::Sets().size());
+    for (std::size_t s = 0; s < room_->_roomSets.size(); ++s) {
+        const qb::RoomArt::Set& art = qb::RoomArt::Sets()[s];
+        qb::RoomSetItems& set = *room_->_roomSets[s];
+        SCOPED_TRACE(art.name);
+        ASSERT_EQ(set.ItemCount(), art.PurchaseCount());
+        engine::GameObject* background = set.Object().Find("background");
+        ASSERT_NE(background, nullptr) << "walls, window and floor before anything is bought";
+        for (int level = 0; level <= set.ItemCount(); ++level) {
+            set.ApplyLevel(level);
+            std::vector<std::string> shown;
+            for (engine::GameObject* child : set.Object().Children())
+                if (child != background && child->ActiveSelf())
+                    shown.push_back(child->Name());
+            EXPECT_EQ(shown, art.PiecesAt(level)) << "level " << level;
+            EXPECT_TRUE(background->ActiveSelf());
+        }
+    }
+}
+
+TEST_F(RoomTest, TheBuyButtonShowsTheCoinALabelAndTheFormattedPrice) {
+    Build(50, 11);
+    Open();
+    EXPECT_EQ(room_->_needCoinText->text, "1.2K") << "item 12 costs 1200, shown as every amount";
+    engine::GameObject& buy = room_->_buyBtn->Object();
+    engine::GameObject* label = buy.Find("Label");
+    engine::GameObject* coin = buy.Find("buyCoinIcon");
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(label->GetComponent<engine::Text>()->text, "Buy");
+    EXPECT_EQ(&room_->_needCoinText->Object(), buy.Find("needCoinText"));
+
+    engine_.RunLayout();
+    const engine::Rect pill = buy.Transform().ScreenRect();
+    const engine::Rect parts[] = {label->Transform().ScreenRect(), coin->Transform().ScreenRect(),
+                                  room_->_needCoinText->Object().Transform().ScreenRect()};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(Inside(parts[i], pill)) << "part " << i << " sticks out of the pill";
+        for (std::size_t j = i + 1; j < 3; ++j)
+            EXPECT_FALSE(parts[i].Overlaps(parts[j])) << "parts " << i << " and " << j;
+    }
+    ASSERT_TRUE(room_->_rewardBtn->Object().ActiveSelf());
+    EXPECT_FALSE(pill.Overlaps(room_->_rewardBtn->Object().Transform().ScreenRect()));
+    EXPECT_FALSE(pill.Overlaps(room_->_roomTotalCoin->Object().Transform().ScreenRect()));
 }
 
 TEST(RoomPriceTest, DefaultsPriceItemNAtHundredTimesN) {

@@ -5,9 +5,16 @@
 #include "core/prefs/ClearedStageLevel.h"
 #include "drawing/extras/GridItem.h"
 #include "drawing/extras/InfiniteVerticalGridScroll.h"
+#include "drawing/extras/LevelCellState.h"
 #include "drawing/extras/StageListManager.h"
 #include "drawing/extras/StageListPanel.h"
+#include "engine/render/Renderer.h"
+#include "engine/sdl/Renderers.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/SpriteCache.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace extrastest {
 namespace {
@@ -15,7 +22,7 @@ namespace {
 class StageListTest : public ExtrasTest {
 protected:
     // The level list as the stage screen has it, with a remote stage list of `levels` entries.
-    void Build(int levels = 200) {
+    void Build(int levels = 200, bool pictures = true) {
         store_ = AddRemoteStore();
         std::vector<int> ids;
         for (int i = 1; i <= levels; ++i)
@@ -24,6 +31,13 @@ protected:
         AddPopUpManager();
         manager_ = qb::StageListPanel::Build(Slot("listSlot", {120, 100}, {120, 120}), Panels(),
                                              Screen()->CreateChild("holder"));
+        // Twelve authored stages, repeating, as the remote list maps levels to stages.
+        if (pictures)
+            manager_->SetThumbnail([](int level) {
+                const int stage = (level - 1) % 12 + 1;
+                return std::string("stages/") + (stage < 10 ? "00" : "0") + std::to_string(stage) +
+                       "_ok";
+            });
         sub_ = manager_->OnClickOne().Subscribe([this](int i) { chosen_.push_back(i); });
         Step(2);
     }
@@ -228,6 +242,120 @@ TEST_F(StageListTest, AGridWithNoRoomForACellMakesNothingAndDoesNotHang) {
     Open();
     EXPECT_TRUE(Items().empty());
     EXPECT_EQ(Grid().HorizontalCount(), 0);
+}
+
+TEST(LevelCellStateTest, ClearedCurrentAndAheadFollowTheClearedLevel) {
+    using S = qb::LevelCellState;
+    struct Case {
+        int index, cleared;
+        S state;
+    };
+    const Case cases[] = {{0, 0, S::Current}, {1, 0, S::Ahead},   {0, 1, S::Cleared},
+                          {1, 1, S::Current}, {4, 5, S::Cleared}, {5, 5, S::Current},
+                          {6, 5, S::Ahead},   {99, 5, S::Ahead},  {3, 1000, S::Cleared}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(qb::LevelCellStateFor(c.index, c.cleared), c.state)
+            << "index " << c.index << " with " << c.cleared << " cleared";
+    }
+}
+
+// A cleared day shows its finished picture and the tick, the day to play the pencil, a day
+// ahead only the lock; nothing of one state lingers when a cell changes state.
+TEST_F(StageListTest, EachCellShowsThePictureThePencilOrTheLockOfItsState) {
+    qb::ClearedStageLevel::SetValue(13);
+    Build();
+    Open();
+    auto check = [this](int index, bool picture, bool pencil, bool lock) {
+        qb::GridItem* item = Item(index);
+        ASSERT_NE(item, nullptr) << index;
+        SCOPED_TRACE("level " + std::to_string(index + 1));
+        EXPECT_EQ(item->_thumbnailFrame->ActiveSelf(), picture);
+        EXPECT_EQ(item->_check->ActiveSelf(), picture);
+        EXPECT_EQ(item->_play->ActiveSelf(), pencil);
+        EXPECT_EQ(item->_lock->ActiveSelf(), lock);
+    };
+    check(0, true, false, false);
+    check(12, true, false, false);
+    check(13, false, true, false);
+    check(14, false, false, true);
+    EXPECT_EQ(Item(0)->Thumbnail(), "stages/001_ok");
+    EXPECT_EQ(Item(12)->Thumbnail(), "stages/001_ok") << "level 13 plays stage 1 again";
+    EXPECT_EQ(Item(11)->Thumbnail(), "stages/012_ok");
+    EXPECT_EQ(Item(13)->Thumbnail(), "") << "no picture before the day is solved";
+
+    Tap(engine_.FindByName("stageListCloseBtn"));
+    qb::ClearedStageLevel::SetValue(14);
+    Open();
+    check(13, true, false, false);
+    check(14, false, true, false);
+    EXPECT_EQ(Item(13)->Thumbnail(), "stages/002_ok");
+}
+
+TEST_F(StageListTest, ALevelListWithoutPicturesShowsTicksAndNoEmptyFrames) {
+    qb::ClearedStageLevel::SetValue(3);
+    Build(200, false);
+    Open();
+    EXPECT_TRUE(Item(0)->_check->ActiveSelf());
+    EXPECT_FALSE(Item(0)->_thumbnailFrame->ActiveSelf());
+}
+
+TEST_F(StageListTest, TheCellsPartsStayInsideItAndTheTickKeepsOffTheLabel) {
+    qb::ClearedStageLevel::SetValue(5);
+    Build();
+    Open();
+    engine_.RunLayout();
+    for (int index : {0, 5, 6}) {
+        qb::GridItem* item = Item(index);
+        const engine::Rect cell = item->Object().Transform().ScreenRect();
+        const engine::Rect label = item->_title->Object().Transform().ScreenRect();
+        const engine::Rect tick = item->_check->Transform().ScreenRect();
+        for (engine::GameObject* part : {&item->_title->Object(), item->_check, item->_lock,
+                                         item->_play, item->_thumbnailFrame}) {
+            const engine::Rect r = part->Transform().ScreenRect();
+            EXPECT_TRUE(r.x >= cell.x && r.y >= cell.y && r.x + r.w <= cell.x + cell.w &&
+                        r.y + r.h <= cell.y + cell.h)
+                << part->Name() << " sticks out of level " << index + 1;
+            if (part != &item->_title->Object()) {
+                EXPECT_FALSE(r.Overlaps(label)) << part->Name() << " runs into the label";
+            }
+        }
+        EXPECT_GE(tick.y - (label.y + label.h), 0.0f);
+    }
+}
+
+// The pictures are drawn at the cell's size: each is rasterised once, and neither frames, a
+// closed and reopened list nor rows scrolled out and back in rasterise anything again.
+TEST_F(StageListTest, ThumbnailsAreRasterisedOnceAtTheirSmallSize) {
+    std::unique_ptr<engine::Renderer> renderer = engine::CreateHeadlessRenderer();
+    if (!renderer)
+        GTEST_SKIP() << "no SDL renderer here";
+    engine_.SetRenderer(renderer.get());
+    const engine::SpriteCache& cache = static_cast<engine::SdlRenderer&>(*renderer).Sprites();
+    qb::ClearedStageLevel::SetValue(16);
+    Build();
+    Open();
+    renderer->RenderFrame(engine_);
+    const std::size_t first = cache.RasterCount();
+    // Twelve distinct pictures (levels 13 to 16 repeat stages 1 to 4), the pencil and the lock.
+    EXPECT_GE(first, 12u);
+    EXPECT_LE(first, 12u + 8u) << "a picture was rasterised more than once";
+    const std::size_t thumbnailBytes = 116u * 116u * 4u;
+    EXPECT_LT(cache.TextureBytes(), 40u * thumbnailBytes) << "pictures kept at full size";
+
+    for (int i = 0; i < 3; ++i)
+        renderer->RenderFrame(engine_);
+    Tap(engine_.FindByName("stageListCloseBtn"));
+    Open();
+    renderer->RenderFrame(engine_);
+    EXPECT_EQ(cache.RasterCount(), first);
+
+    ScrollBy(1500);
+    renderer->RenderFrame(engine_);
+    ScrollBy(-3000);
+    ASSERT_EQ(Items().front()->Index, 0) << "the list is back at the top";
+    renderer->RenderFrame(engine_);
+    EXPECT_EQ(cache.RasterCount(), first) << "rows scrolled back in rasterised again";
+    engine_.SetRenderer(nullptr);
 }
 
 }  // namespace
