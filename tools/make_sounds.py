@@ -133,6 +133,20 @@ def icon_arrive():
     return tap(note(26), 0.09)
 
 
+def coin_shower():
+    # The ten-times reward: a cascade of chimes over a warm major chord, with a sparkle on top,
+    # fuller and longer than the single chime of the plain reward.
+    rnd = random.Random(11)
+    chord = [(3, 0.9), (7, 0.7), (10, 0.6), (15, 0.5)]
+    parts = [(0.0, render(0.9, lambda t, n=n, g=g: g * bell(note(n), t, 0.9, 0.35)))
+             for n, g in chord]
+    steps = [14, 19, 22, 26, 24, 27, 31, 34]
+    parts += [(0.05 + i * 0.055, tap(note(n), 0.22)) for i, n in enumerate(steps)]
+    parts += [(0.1 + rnd.random() * 0.5, [0.25 * v for v in tap(note(38 + rnd.randrange(5)), 0.07)])
+              for _ in range(10)]
+    return mix(1.0, parts)
+
+
 def miss():
     # A soft, low "uh-uh": two falling notes, muted, for a stroke that did not fit.
     def low(freq, length):
@@ -181,7 +195,7 @@ def bgm(seconds_per_bar=3.0):
 
 CLIPS = [("se1", se1), ("se2", se2), ("merge_xp", merge_xp), ("clear", clear), ("coin", coin),
          ("merge_pop", merge_pop), ("icon_burst", icon_burst), ("icon_arrive", icon_arrive),
-         ("miss", miss)]
+         ("miss", miss), ("coin_shower", coin_shower)]
 
 
 def main(names):

@@ -376,7 +376,20 @@ void StageManager::NextStage(bool isAd) {
         _dAnim->OnAnimEnd().First().Subscribe([afterCoins](const engine::Unit&) { afterCoins(); });
     // Each coin step taps the device like the flow's other pulses.
     _dAnim->hapticImpact = extras_.hapticImpact;
-    _dAnim->PlayAnimation(prev, PrefsCounter::Sum(prev, amount), moveNum);
+    _dAnim->playSound = extras_.playSound;
+    _dAnim->avoid = CaptionRect();
+    _dAnim->PlayAnimation(prev, PrefsCounter::Sum(prev, amount), moveNum,
+                          isAd ? CoinFlightStyle::TenTimes() : CoinFlightStyle::Plain());
+}
+
+std::optional<engine::Rect> StageManager::CaptionRect() const {
+    if (!_targetImageSet)
+        return std::nullopt;
+    for (const engine::GameObject* caption :
+         {_targetImageSet->telopAfter, _targetImageSet->telopBefore})
+        if (caption && caption->ActiveInHierarchy())
+            return caption->Transform().ScreenRect();
+    return std::nullopt;
 }
 
 void StageManager::ShowInterstitialIfNeed() {

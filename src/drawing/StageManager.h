@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/SingletonComponent.h"
@@ -7,6 +8,7 @@
 #include "drawing/DrawResult.h"
 #include "drawing/ImageSetModel.h"
 #include "drawing/StageExtras.h"
+#include "engine/Rect.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Signal.h"
 #include "engine/Vec2.h"
@@ -110,6 +112,8 @@ private:
     void ScheduleHintShake();
     void RefreshProgress();
     void ShowBothNextButtons(bool tenTimes);
+    // The caption on show, which the flying coins keep clear of.
+    std::optional<engine::Rect> CaptionRect() const;
     void ListenToExtras();
     void ListenToRemoteValues();
     void OnRemoteValues();

@@ -73,6 +73,7 @@ std::vector<SoundSet> SoundManager::DefaultSounds() {
         {"icon_burst", "icon_burst"},
         {"icon_arrive", "icon_arrive"},
         {"miss", "miss"},
+        {"coin_shower", "coin_shower"},
     };
 }
 

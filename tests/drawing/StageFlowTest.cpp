@@ -8,6 +8,8 @@
 #include "core/prefs/ClearedStageLevel.h"
 #include "core/prefs/SoundActive.h"
 #include "core/prefs/TotalCoin.h"
+#include "drawing/CoinFlightPlan.h"
+#include "drawing/DiamondAnimator.h"
 #include "drawing/HintBtn.h"
 #include "drawing/ImageSet.h"
 #include "drawing/LineDrawer.h"
@@ -381,6 +383,64 @@ TEST_F(StageFlowTest, EachCoinStepOfAFlightGivesOnePulse) {
         const int pulses = SendOk({{"cmd", "haptics"}})["pulses"].get<int>() - before;
         EXPECT_EQ(steps, c.steps);
         EXPECT_EQ(pulses, c.steps);
+    }
+}
+
+}  // namespace
+}  // namespace drawingtest
+
+namespace drawingtest {
+namespace {
+
+// The flight keeps its clock (the first coin lands 0.4 + 0.05 + 0.7 s after the press), pops the
+// counter once per landing coin and settles it again; the ten-times flight pops harder and
+// bursts with its own, richer sound.
+TEST_F(StageFlowTest, EveryLandingPopsTheCounterAndTheTenTimesFlightIsBiggerAndRicher) {
+    struct Case {
+        const char* button;
+        int coins;
+        qb::CoinFlightStyle style;
+    };
+    qb::ClearedStageLevel::SetValue(3);
+    Enter();
+    qb::SoundActive::SetValue(true);
+    auto& flight = *Engine().FindByName("dAnim")->GetComponent<qb::DiamondAnimator>();
+    engine::GameObject& counter = *Engine().FindByName("coinCounter");
+    float plainPeak = 0;
+    for (const Case c : {Case{"btnNext", 10, qb::CoinFlightStyle::Plain()},
+                         Case{"btnNextAds", 100, qb::CoinFlightStyle::TenTimes()}}) {
+        SCOPED_TRACE(c.button);
+        Solve();
+        StepSeconds(1.2f);
+        ASSERT_TRUE(Active(c.button));
+        const int coinsBefore = Coins();
+        const int popsBefore = flight.PopCount();
+        const int playedBefore = SendOk({{"cmd", "sound"}})["played_count"];
+        SendOk({{"cmd", "click"}, {"name", c.button}});
+        float peak = 0;
+        float firstLanding = -1;
+        for (int frame = 1; frame <= 240; ++frame) {
+            SendOk({{"cmd", "step"}, {"frames", 1}});
+            peak = std::max(peak, counter.Transform().localScale.x);
+            if (firstLanding < 0 && Coins() != coinsBefore)
+                firstLanding = static_cast<float>(frame) / 60;
+        }
+        EXPECT_EQ(flight.PopCount() - popsBefore, c.coins) << "one pop per landing coin";
+        EXPECT_EQ(Coins(), coinsBefore + c.coins);
+        EXPECT_NEAR(peak, c.style.popScale, 0.03f);
+        EXPECT_FLOAT_EQ(counter.Transform().localScale.x, 1.0f) << "settled after the flight";
+        const auto sound = SendOk({{"cmd", "sound"}});
+        const auto& played = sound["played"];
+        EXPECT_NE(std::find(played.begin(), played.end(), c.style.burstSound), played.end())
+            << played.dump();
+        EXPECT_GT(sound["played_count"].get<int>() - playedBefore, c.coins / 10);
+        if (c.coins == 10) {
+            EXPECT_NEAR(firstLanding, 0.4f + 0.05f + 0.7f, 2.0f / 60) << "the old clock";
+            plainPeak = peak;
+        } else {
+            EXPECT_GT(peak, plainPeak + 0.1f);
+        }
+        StepSeconds(2.0f);
     }
 }
 

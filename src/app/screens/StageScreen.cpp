@@ -245,6 +245,7 @@ void AddEffects(engine::Engine& engine, Parts& parts) {
     from->Object().SetActive(false);  // a start point and the look of a coin, not shown itself
     diamonds->From = &from->Object();
     diamonds->Target = parts.manager->Object().FindDeep("coinIcon");
+    diamonds->Counter = parts.manager->Object().FindDeep("coinCounter");
     parts.manager->_dAnim = diamonds;
 
     engine::GameObject* panels = root->CreateChild("panels");
