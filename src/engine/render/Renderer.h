@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "engine/render/RenderContext.h"
 
@@ -45,6 +46,10 @@ public:
     // Whether the pixels on hand are the frame drawn after engine frame `frame` (so a capture
     // now shows what the player saw last, without drawing again).
     virtual bool HoldsFrame(std::uint64_t /*frame*/) const { return false; }
+    // A hint that `sprite` will soon be drawn in a box of `size` reference pixels: renderers
+    // that rasterise sprites may do it ahead, off the frame that first shows it.
+    virtual void PrefetchSprite(std::string_view /*sprite*/, Vec2 /*size*/,
+                                bool /*preserveAspect*/) {}
     // Output pixels the last frame's sprites, texts and circles covered (overlaps count twice).
     virtual double DrawnAreaLastFrame() const { return 0; }
 };

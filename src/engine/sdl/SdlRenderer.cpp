@@ -10,6 +10,7 @@
 #include "engine/RectTransform.h"
 #include "engine/sdl/DiscCache.h"
 #include "engine/sdl/FontSet.h"
+#include "engine/sdl/LayerTextures.h"
 #include "engine/sdl/PixelTextureCache.h"
 #include "engine/sdl/SpriteCache.h"
 #include "engine/sdl/TextRenderer.h"
@@ -157,6 +158,7 @@ void SdlRenderer::BeginFrame() {
 
 void SdlRenderer::RenderFrame(Engine& engine) {
     engine_ = &engine;
+    ++framesRendered_;
     BeginFrame();
     WalkCanvases(engine);
     EndFrame();
@@ -165,30 +167,37 @@ void SdlRenderer::RenderFrame(Engine& engine) {
     drawnFrame_ = engine.Time().frame;
 }
 
-void SdlRenderer::WalkCanvases(Engine& engine) {
+void SdlRenderer::DrawComponents(GameObject& obj, bool post, RenderContext& ctx) {
     // A component that throws while drawing loses its own drawing, not the frame.
-    auto each = [this](GameObject& obj, bool post) {
-        const auto& components = obj.Components();
-        for (std::size_t i = 0; i < components.size(); ++i) {
-            Component* c = components[i].get();
-            if (c->IsDestroyed() || !c->IsActiveAndEnabled())
-                continue;
-            try {
-                post ? c->OnRenderPost(*this) : c->OnRender(*this);
-            } catch (const std::exception& e) {
-                Log::Exception(e, "drawing " + obj.Path());
-            }
+    const auto& components = obj.Components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i].get();
+        if (c->IsDestroyed() || !c->IsActiveAndEnabled())
+            continue;
+        try {
+            post ? c->OnRenderPost(ctx) : c->OnRender(ctx);
+        } catch (const std::exception& e) {
+            Log::Exception(e, "drawing " + obj.Path());
         }
-    };
-    for (Canvas* canvas : DrawOrder::Canvases(engine)) {
-        DrawOrder::Walk(
-            *canvas, [&](GameObject& o) { each(o, false); }, [&](GameObject& o) { each(o, true); });
     }
+}
+
+void SdlRenderer::WalkCanvases(Engine& engine) {
+    auto enter = [this](GameObject& o) {
+        if (cachedLayers_ && IsCachedLayer(o) && DrawLayer(o))
+            return false;
+        DrawComponents(o, false, *this);
+        return true;
+    };
+    auto leave = [this](GameObject& o) { DrawComponents(o, true, *this); };
+    for (Canvas* canvas : DrawOrder::Canvases(engine))
+        DrawOrder::Visit(*canvas, enter, leave);
 }
 
 void SdlRenderer::EndFrame() {
     drawCallsLastFrame_ = drawCalls_;
     drawnAreaLastFrame_ = drawnArea_;
+    DropUnusedLayers();
     if (clips_.size() != 1 || alphas_.size() != 1)
         ReportOnce("unbalanced", "renderer: a component left clip or alpha pushes unpopped");
     clips_.resize(1);

@@ -14,6 +14,8 @@
 namespace engine {
 
 class FontSet;
+class GameObject;
+class LayerTextures;
 class PixelTextureCache;
 class DiscCache;
 class Resources;
@@ -44,9 +46,13 @@ public:
     std::optional<Color> ReadPixel(Vec2 canvasPixel) override;
     // Rounded rectangles and circles as triangle fans instead of from cached disc textures.
     void SetReferenceShapes(bool on) override { referenceShapes_ = on; }
+    // Cached layers copied from their textures (on) or always drawn directly (off), so the
+    // two can be compared.
+    void SetCachedLayers(bool on) { cachedLayers_ = on; }
     int DrawCallsLastFrame() const override { return drawCallsLastFrame_; }
     bool HoldsFrame(std::uint64_t frame) const override { return drawn_ && drawnFrame_ == frame; }
     double DrawnAreaLastFrame() const override { return drawnAreaLastFrame_; }
+    void PrefetchSprite(std::string_view sprite, Vec2 size, bool preserveAspect) override;
 
     // RenderContext
     void DrawSprite(const SpriteDraw& draw) override;
@@ -81,6 +87,16 @@ private:
     SDL_Rect CanvasArea() const;
     void BeginFrame();
     void WalkCanvases(Engine& engine);
+    // One object's drawing hooks (OnRender, or OnRenderPost after its children) into `ctx`.
+    void DrawComponents(GameObject& obj, bool post, RenderContext& ctx);
+    void DrawSubtree(GameObject& root, RenderContext& ctx);
+    // A cached layer rooted at `root`: copied from its texture, drawn into it first when its
+    // drawing changed a frame ago and held still since. False: draw the subtree directly.
+    bool DrawLayer(GameObject& root);
+    static bool IsCachedLayer(const GameObject& obj);
+    void DropUnusedLayers();
+    bool RenderLayer(GameObject& root, SDL_Texture* texture, const SDL_Rect& area);
+    void UnpremultiplyTarget(SDL_Texture* texture, const SDL_Rect& area);
     void EndFrame();
     const Resources* Assets() const;
     TextRenderer& Text();
@@ -118,6 +134,9 @@ private:
     std::unique_ptr<TextRenderer> text_;
     std::unique_ptr<PixelTextureCache> pixels_;  // made on first use
     std::unique_ptr<DiscCache> discs_;           // made on first use
+    std::unique_ptr<LayerTextures> layers_;
+    bool cachedLayers_ = true;
+    std::uint64_t framesRendered_ = 0;
     bool referenceShapes_ = false;
     int drawCalls_ = 0;  // this frame's, counted as they come
     int drawCallsLastFrame_ = 0;

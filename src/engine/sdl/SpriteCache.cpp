@@ -8,48 +8,17 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/sdl/SpritePrefetcher.h"
+#include "engine/sdl/SpriteRaster.h"
 
 namespace engine {
 namespace {
+using namespace SpriteRaster;
+
 // Bytes of decoded PNGs and SVG text: a source is only read again when a sprite is shown at a
 // new size, which is rare once a screen is up.
 constexpr std::size_t kSourceBudget = 24u << 20;
 
-bool IsSvg(const std::filesystem::path& file) {
-    std::string ext = file.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
-    return ext == ".svg";
-}
-
-// The renderer's own format, so drawing is a plain blend with no per-pixel conversion.
-SurfacePtr ToArgb(SurfacePtr s) {
-    if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888)
-        return s;
-    return SurfacePtr(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-}
-
-SurfacePtr Resample(SDL_Surface* src, int w, int h) {
-    if (src->w == w && src->h == h) {
-        return SurfacePtr(SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0));
-    }
-    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!out)
-        return nullptr;
-    if (SDL_SoftStretchLinear(src, nullptr, out.get(), nullptr) != 0) {
-        // Linear stretching refuses some sizes; nearest still gives a usable image.
-        SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
-        SDL_BlitScaled(src, nullptr, out.get(), nullptr);
-    }
-    return out;
-}
-
-// Largest w' x h' inside w x h with the proportions of nw x nh.
-void FitInside(int nw, int nh, int& w, int& h) {
-    double scale = std::min(static_cast<double>(w) / nw, static_cast<double>(h) / nh);
-    w = std::max(1, static_cast<int>(std::lround(nw * scale)));
-    h = std::max(1, static_cast<int>(std::lround(nh * scale)));
-}
 }  // namespace
 
 // A sprite file held in memory: SVG text (rasterised per size) or a decoded PNG.
@@ -115,21 +84,42 @@ SpriteCache::Source* SpriteCache::LoadSource(const std::filesystem::path& file) 
 
 SurfacePtr SpriteCache::Rasterise(Source& source, int w, int h, bool preserveAspect) {
     ++rasterCount_;
-    if (source.image) {
-        if (preserveAspect)
-            FitInside(source.image->w, source.image->h, w, h);
-        return Resample(source.image.get(), w, h);
-    }
-    SDL_RWops* rw = SDL_RWFromConstMem(source.svg.data(), static_cast<int>(source.svg.size()));
-    // SDL_image keeps the SVG's proportions, fitting it inside w x h.
-    SurfacePtr fitted(IMG_LoadSizedSVG_RW(rw, w, h));
-    SDL_RWclose(rw);
-    if (!fitted || fitted->w <= 0 || fitted->h <= 0)
-        return nullptr;
-    if (preserveAspect || (fitted->w == w && fitted->h == h))
-        return ToArgb(std::move(fitted));
-    // Stretched to a box of other proportions: resample once here, never at draw time.
-    return Resample(fitted.get(), w, h);
+    if (source.image)
+        return FromImage(source.image.get(), w, h, preserveAspect);
+    return FromSvg(source.svg, w, h, preserveAspect);
+}
+
+std::string SpriteCache::Key(const std::filesystem::path& file, int w, int h, bool preserveAspect) {
+    return file.string() + "|" + std::to_string(w) + "x" + std::to_string(h) +
+           (preserveAspect ? "|fit" : "|fill");
+}
+
+void SpriteCache::Prefetch(const Resources& assets, std::string_view sprite, int w, int h,
+                           bool preserveAspect) {
+    if (w <= 0 || h <= 0)
+        return;
+    const std::filesystem::path* file = ResolveFile(assets, sprite);
+    if (!file || broken_.count(file->string()))
+        return;
+    w = std::min(w, kMaxSide);
+    h = std::min(h, kMaxSide);
+    std::string key = Key(*file, w, h, preserveAspect);
+    if (textures_.Find(key))
+        return;
+    if (!prefetcher_)
+        prefetcher_ = std::make_unique<SpritePrefetcher>();
+    prefetcher_->Request({std::move(key), *file, w, h, preserveAspect});
+}
+
+SurfacePtr SpriteCache::Pixels(const std::string& key, const std::filesystem::path& file, int w,
+                               int h, bool preserveAspect) {
+    if (prefetcher_)
+        if (SurfacePtr ready = prefetcher_->Take(key)) {
+            ++prefetchedCount_;
+            return ready;
+        }
+    Source* source = LoadSource(file);
+    return source ? Rasterise(*source, w, h, preserveAspect) : nullptr;
 }
 
 std::optional<SpriteCache::Sprite> SpriteCache::Get(const Resources& assets,
@@ -142,8 +132,7 @@ std::optional<SpriteCache::Sprite> SpriteCache::Get(const Resources& assets,
         return std::nullopt;
     w = std::min(w, kMaxSide);
     h = std::min(h, kMaxSide);
-    std::string key = file->string() + "|" + std::to_string(w) + "x" + std::to_string(h) +
-                      (preserveAspect ? "|fit" : "|fill");
+    std::string key = Key(*file, w, h, preserveAspect);
     auto sized = [](SDL_Texture* t) {
         Sprite s{t, 0, 0};
         SDL_QueryTexture(t, nullptr, nullptr, &s.width, &s.height);
@@ -153,12 +142,7 @@ std::optional<SpriteCache::Sprite> SpriteCache::Get(const Resources& assets,
         return sized(hit->get());
     if (broken_.count(file->string()))
         return std::nullopt;
-    Source* source = LoadSource(*file);
-    if (!source) {
-        broken_.insert(file->string());
-        return std::nullopt;
-    }
-    SurfacePtr pixels = Rasterise(*source, w, h, preserveAspect);
+    SurfacePtr pixels = Pixels(key, *file, w, h, preserveAspect);
     if (!pixels) {
         broken_.insert(file->string());
         ReportOnce(file->string(), "sprite unreadable: " + file->string() + ": " + SDL_GetError());

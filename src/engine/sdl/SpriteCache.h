@@ -15,6 +15,7 @@
 namespace engine {
 
 class Resources;
+class SpritePrefetcher;
 
 // Sprite textures at the pixel size they are shown. Scaled copies are what the software
 // renderer is slowest at, so an SVG is rasterised at the shown size and a PNG is resampled
@@ -41,10 +42,19 @@ public:
     std::optional<Sprite> Get(const Resources& assets, std::string_view sprite, int w, int h,
                               bool preserveAspect);
 
+    // Rasterises the sprite for that box ahead of its first Get, on a worker thread; the Get
+    // then only makes the texture. Does nothing for a box already cached or a broken file.
+    void Prefetch(const Resources& assets, std::string_view sprite, int w, int h,
+                  bool preserveAspect);
+
     std::size_t TextureCount() const { return textures_.Size(); }
     std::size_t TextureBytes() const { return textures_.Used(); }
     // Rasterisations so far (cache misses); benchmarks and tests read it.
     std::size_t RasterCount() const { return rasterCount_; }
+    // Textures made from pixels rasterised ahead (Prefetch) instead of at the draw.
+    std::size_t PrefetchedCount() const { return prefetchedCount_; }
+    // The worker that rasterises ahead; nullptr before the first Prefetch.
+    SpritePrefetcher* Prefetcher() const { return prefetcher_.get(); }
 
     // Largest texture side rasterised; bigger boxes are drawn scaled from this size.
     static constexpr int kMaxSide = 4096;
@@ -55,6 +65,10 @@ private:
     const std::filesystem::path* ResolveFile(const Resources& assets, std::string_view sprite);
     Source* LoadSource(const std::filesystem::path& file);
     SurfacePtr Rasterise(Source& source, int w, int h, bool preserveAspect);
+    // Pixels for a cache miss: rasterised ahead if they are, else here and now.
+    SurfacePtr Pixels(const std::string& key, const std::filesystem::path& file, int w, int h,
+                      bool preserveAspect);
+    static std::string Key(const std::filesystem::path& file, int w, int h, bool preserveAspect);
     void ReportOnce(const std::string& what, const std::string& message);
 
     SDL_Renderer* renderer_;
@@ -65,6 +79,9 @@ private:
     std::unordered_set<std::string> reported_;
     std::unordered_set<std::string> broken_;  // files that failed to load; not retried
     std::size_t rasterCount_ = 0;
+    std::size_t prefetchedCount_ = 0;
+    // Last: its worker stops before the rest goes.
+    std::unique_ptr<SpritePrefetcher> prefetcher_;
 };
 
 }  // namespace engine

@@ -69,6 +69,11 @@ void Visit(Canvas& canvas, const std::function<bool(GameObject&)>& enter,
     VisitObject(canvas.Object(), enter, leave, true);
 }
 
+void VisitFrom(GameObject& root, const std::function<bool(GameObject&)>& enter,
+               const std::function<void(GameObject&)>& leave) {
+    VisitObject(root, enter, leave, true);
+}
+
 void Walk(Canvas& canvas, const std::function<void(GameObject&)>& enter,
           const std::function<void(GameObject&)>& leave) {
     Visit(

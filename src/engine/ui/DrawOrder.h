@@ -26,6 +26,10 @@ void Walk(Canvas& canvas, const std::function<void(GameObject&)>& enter,
 void Visit(Canvas& canvas, const std::function<bool(GameObject&)>& enter,
            const std::function<void(GameObject&)>& leave = {});
 
+// Like Visit, from an object inside a drawing turn: `root` and its active subtree.
+void VisitFrom(GameObject& root, const std::function<bool(GameObject&)>& enter,
+               const std::function<void(GameObject&)>& leave = {});
+
 // Whether this canvas starts its own drawing turn.
 bool StartsTurn(const Canvas& canvas);
 

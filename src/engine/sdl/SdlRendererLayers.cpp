@@ -1,0 +1,160 @@
+#include <algorithm>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/render/DrawRecorder.h"
+#include "engine/sdl/LayerTextures.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/ui/CachedLayer.h"
+#include "engine/ui/DrawOrder.h"
+
+// Cached layers: a subtree drawn once into a texture of its own and copied each frame while
+// what it draws stays the same. The texture starts transparent, so it must be drawn over
+// whatever lies below at copy time; see UnpremultiplyTarget for why that needs one more pass.
+
+namespace engine {
+namespace {
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+}  // namespace
+
+bool SdlRenderer::IsCachedLayer(const GameObject& obj) {
+    for (const auto& c : obj.Components())
+        if (typeid(*c) == typeid(CachedLayer) && !c->IsDestroyed() && c->Enabled())
+            return true;
+    return false;
+}
+
+void SdlRenderer::DrawSubtree(GameObject& root, RenderContext& ctx) {
+    DrawOrder::VisitFrom(
+        root,
+        [&](GameObject& o) {
+            DrawComponents(o, false, ctx);
+            return true;
+        },
+        [&](GameObject& o) { DrawComponents(o, true, ctx); });
+}
+
+void SdlRenderer::DropUnusedLayers() {
+    if (layers_)
+        layers_->DropUnused(framesRendered_);
+}
+
+bool SdlRenderer::DrawLayer(GameObject& root) {
+    DrawRecorder recorder(*this);
+    DrawSubtree(root, recorder);
+    const std::optional<Rect> bounds = recorder.Bounds();
+    SDL_Rect area{0, 0, 0, 0};
+    if (!bounds) {
+        drawCalls_ += recorder.Calls();  // asked for, if invisible
+        return true;
+    }
+    const SDL_Rect wanted = CanvasMapping::Snap(mapping_.ToPixels(*bounds));
+    if (!SDL_IntersectRect(&wanted, &clips_.front(), &area))
+        return true;  // wholly off the canvas
+    if (!layers_)
+        layers_ = std::make_unique<LayerTextures>();
+    LayerTextures::Entry& entry = layers_->Use(&root, framesRendered_);
+    if (entry.fingerprint != recorder.Fingerprint() || !SameRect(entry.area, area)) {
+        // Changed since the last frame (or first seen): drawn directly until it holds still.
+        entry.fingerprint = recorder.Fingerprint();
+        entry.area = area;
+        entry.texture.reset();
+        return false;
+    }
+    // Under a fade every shape of the subtree is blended on its own, so a shape shows through
+    // the one over it; a copy of the whole would not. Drawn directly, the texture kept.
+    if (Alpha() < 1.0f)
+        return false;
+    if (!entry.texture) {
+        SDL_Renderer* r = renderer_.get();
+        if (!SDL_RenderTargetSupported(r))
+            return false;
+        entry.texture.reset(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                              area.w, area.h));
+        if (!entry.texture) {
+            ReportOnce("layer texture", std::string("renderer: no layer texture, drawing layers "
+                                                    "directly: ") +
+                                            SDL_GetError());
+            return false;
+        }
+        if (!RenderLayer(root, entry.texture.get(), area)) {
+            entry.texture.reset();
+            return false;
+        }
+    }
+    ++drawCalls_;
+    if (clippedOut_)
+        return true;
+    CountArea({static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w),
+               static_cast<float>(area.h)});
+    SDL_Texture* texture = entry.texture.get();
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderCopy(renderer_.get(), texture, nullptr, &area);
+    return true;
+}
+
+bool SdlRenderer::RenderLayer(GameObject& root, SDL_Texture* texture, const SDL_Rect& area) {
+    SDL_Renderer* r = renderer_.get();
+    SDL_Texture* previous = SDL_GetRenderTarget(r);
+    if (SDL_SetRenderTarget(r, texture) != 0)
+        return false;
+    // The subtree draws as if alone on a canvas whose origin is the layer's corner: at full
+    // opacity (the copy takes the enclosing alpha) and clipped to the layer only (the copy
+    // takes the enclosing clip, which may move without the layer changing).
+    const CanvasMapping savedMapping = mapping_;
+    std::vector<SDL_Rect> savedClips = std::move(clips_);
+    std::vector<float> savedAlphas = std::move(alphas_);
+    mapping_.offset =
+        mapping_.offset - Vec2{static_cast<float>(area.x), static_cast<float>(area.y)};
+    clips_ = {SDL_Rect{0, 0, area.w, area.h}};
+    alphas_ = {1.0f};
+    SetClip(clips_.front());
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    SDL_RenderFillRect(r, nullptr);
+    DrawSubtree(root, *this);
+    if (clips_.size() != 1 || alphas_.size() != 1)
+        ReportOnce("unbalanced layer",
+                   "renderer: a component in a cached layer left clip or alpha pushes unpopped");
+    UnpremultiplyTarget(texture, {0, 0, area.w, area.h});
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(r, previous);
+    mapping_ = savedMapping;
+    clips_ = std::move(savedClips);
+    alphas_ = std::move(savedAlphas);
+    SetClip(clips_.back());
+    return true;
+}
+
+void SdlRenderer::UnpremultiplyTarget(SDL_Texture* texture, const SDL_Rect& area) {
+    // Blending onto a transparent texture leaves each pixel's colour multiplied by its
+    // coverage, while copying the texture multiplies by coverage again; without dividing it
+    // out once here, every soft edge and translucent shape would come out darker.
+    std::vector<Uint32> pixels(static_cast<std::size_t>(area.w) * area.h);
+    const int pitch = area.w * 4;
+    if (SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                             pitch) != 0) {
+        ReportOnce("layer read",
+                   std::string("renderer: reading a layer back failed: ") + SDL_GetError());
+        return;
+    }
+    for (Uint32& p : pixels) {
+        const Uint32 a = p >> 24;
+        if (a == 0 || a == 255)
+            continue;
+        auto channel = [&](int shift) {
+            const Uint32 c = (p >> shift) & 0xFF;
+            return std::min<Uint32>(255, (c * 255 + a / 2) / a) << shift;
+        };
+        p = (a << 24) | channel(16) | channel(8) | channel(0);
+    }
+    SDL_UpdateTexture(texture, &area, pixels.data(), pitch);
+}
+
+}  // namespace engine
