@@ -7,8 +7,8 @@ For each language it starts the game binary (default: the newest build/*/quillbr
 `--headless --driver --lang CODE` on a fresh data folder inside its own temporary folder, walks a
 new player's way through both modes with the driver (loading, title, consent notice, a level
 before and after, a wrong stroke, the hint, coins, the page turn, the ad stand-ins, the level list,
-the album, settings, the room, the merge screen and each of its popups...) and screenshots each
-screen. It writes OUT/<lang>/<NN>_<name>.png for every screen and OUT/contactsheet_<lang>.png,
+the album, settings, the room, the save notice, the merge screen and each of its popups...) and
+screenshots each screen. It writes OUT/<lang>/<NN>_<name>.png for every screen and OUT/contactsheet_<lang>.png,
 the screens as labelled thumbnails in a grid, with OUT/contactsheet_<lang>.json listing the
 cells. Pictures are read, scaled and labelled with SDL, SDL_image and SDL_ttf, as the stage sheets
 are (tools/stagesheet.py), so the tool needs nothing the game does not. --only takes the named
@@ -53,7 +53,7 @@ RATING_LEVEL = 4  # the stage screen asks for a rating once this level is cleare
 SCREENS = [
     "loading", "title", "consent", "stage_before", "wrong_stroke", "hint", "stage_after", "coin_reward",
     "page_turn", "banner", "no_network", "level_list", "pen_album", "settings", "room", "more_games",
-    "rewarded_ad", "ten_times_reward", "rating_prompt", "interstitial", "skin_reveal", "merge_entry",
+    "save_notice", "rewarded_ad", "ten_times_reward", "rating_prompt", "interstitial", "skin_reveal", "merge_entry",
     "merge_open", "merge_tutorial", "merge_screen", "merge_goal", "merge_shop_boosts", "merge_shop_city",
     "merge_shop_experts", "merge_shop_offers", "merge_workers", "merge_experts", "merge_get_expert",
     "merge_journal", "merge_world_map", "merge_coin_boost", "merge_offline_bonus", "merge_free_gift",
@@ -91,11 +91,12 @@ class WalkDone(Exception):
 class Game(playlevels.Game):
     """The game binary in driver mode on a data folder inside `folder`, in one language."""
 
-    def __init__(self, binary, folder, lang):  # pylint: disable=super-init-not-called
+    def __init__(self, binary, folder, lang, log_name="stderr.txt"):  # pylint: disable=super-init-not-called
+        self.binary, self.folder, self.lang = binary, folder, lang
         remote = os.path.join(folder, "remote.json")
         with open(remote, "w", encoding="utf-8") as fh:
             json.dump(REMOTE, fh)
-        self.log = open(os.path.join(folder, "stderr.txt"), "w")
+        self.log = open(os.path.join(folder, log_name), "w")
         # Relative paths only, resolved inside the temporary folder the game runs in.
         self.proc = subprocess.Popen([binary, "--headless", "--driver", "--data-dir", "data", "--seed", "7",
                                       "--lang", lang, "--remote-config", "remote.json",
@@ -103,6 +104,10 @@ class Game(playlevels.Game):
                                       "--ads", "init_delay=0.5,latency=0,show_seconds=2"],
                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log, text=True,
                                      cwd=folder)
+
+    def second(self):
+        """Another game on the same data folder, while this one holds it."""
+        return Game(self.binary, self.folder, self.lang, "stderr_second.txt")
 
     def ok(self, cmd, **fields):
         reply = self.send(cmd, **fields)
@@ -142,10 +147,14 @@ class Walk:
     def shoot(self, name):
         if name not in self.wanted:
             return
-        file_name = "%02d_%s.png" % (SCREENS.index(name) + 1, name)
+        file_name = self.file_name(name)
         self.game.ok("screenshot", file=os.path.join(self.shots_dir, file_name))
         self.taken[name] = file_name
         self.finish_if_done()
+
+    @staticmethod
+    def file_name(name):
+        return "%02d_%s.png" % (SCREENS.index(name) + 1, name)
 
     def miss(self, name, why):
         if name in self.wanted and name not in self.taken:
@@ -250,6 +259,7 @@ class Walk:
                                      ("room", "roomOpenBtn", "roomCloseBtn")):
             self.attempt([name], lambda n=name, o=opener, c=closer: self.popup(n, o, c))
         self.attempt(["more_games"], self.more_games)
+        self.attempt(["save_notice"], self.save_notice)
 
     def banner(self):
         g = self.game
@@ -287,6 +297,25 @@ class Walk:
         self.shoot("more_games")
         g.ok("promo", open=False)
         g.step(0.8)
+
+    def save_notice(self):
+        """A second game on the folder this one holds plays on a copy and says it will not save."""
+        other = self.game.second()
+        try:
+            other.wait_active("buttonStart", 20)
+            other.click("buttonStart")
+            other.wait_active("dayText", 10)
+            other.step(0.8)
+            if other.active("okButton"):
+                other.click("okButton")
+                other.step(0.5)
+            other.wait_active("noticePanel", 3)
+            other.step(0.3)
+            other.ok("screenshot", file=os.path.join(self.shots_dir, self.file_name("save_notice")))
+            self.taken["save_notice"] = self.file_name("save_notice")
+        finally:
+            other.close()
+        self.finish_if_done()
 
     def later_levels(self):
         """Plays on until the merge mode offers itself, taking the ad stand-ins and prompts met."""

@@ -507,8 +507,9 @@ def s90():
         if ok:
             g += [rect(370, 570, 270, 26, WOOD, rx=6)] + limb([(376, 600), (376, 300)], WOOD2, 4)[:0]
             g.append(line(*line_pts[0], *line_pts[1], CHAIN, 7))
-            g += person(520, 570, METAL, SKINS[0], HAIRS[0], "happy", hands=[(470, 470), (580, 460)], s=0.6)
-            g += horse(700, 680, WHITE, "#B7AE9F", "happy", 0.5, -1)
+            # the knight rides across the lowered bridge towards the gate: the horse's back hides his legs
+            g += person(556, 526, METAL, SKINS[0], HAIRS[0], "happy", hands=[(510, 436), (600, 426)], s=0.5)
+            g += horse(540, 570, WHITE, "#B7AE9F", "happy", 0.5, -1)
             g += sparkle(220, 400)
         else:
             g += turned([rect(370, 500, 270, 26, WOOD, rx=6)], -60, 376, 513)
