@@ -27,6 +27,13 @@ inline engine::Vec2 OnCanvas(engine::Vec2 local) {
 // A polyline sampled every `step` pixels along its length, as a finger would draw it.
 std::vector<engine::Vec2> Sampled(const std::vector<engine::Vec2>& line, float step);
 
+// Whether a picture-local point is over one of the stage's answer rectangles.
+bool InAnswerArea(const qb::ImageSetModel& stage, engine::Vec2 local);
+
+// The stage's answer line (sampled every 8 px) moved 300 px, in the first direction that keeps
+// it inside the picture and off the answer area; empty when none does.
+std::vector<engine::Vec2> AnswerLineMovedOffArea(const qb::ImageSetModel& stage);
+
 // A headless engine over in-memory stores, with pointer helpers that go through the real event
 // system and a recorder of the line drawer's results.
 class PointerTest : public ::testing::Test {

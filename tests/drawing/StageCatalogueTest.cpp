@@ -68,32 +68,6 @@ protected:
                 return &m;
         return nullptr;
     }
-    static bool InArea(const qb::ImageSetModel& m, engine::Vec2 p) {
-        return std::any_of(m.answerRects.begin(), m.answerRects.end(),
-                           [p](const engine::Rect& r) { return r.Contains(p); });
-    }
-    // The answer line moved 300 px to where none of it is over the answer area.
-    static std::vector<engine::Vec2> Beside(const qb::ImageSetModel& m) {
-        for (engine::Vec2 shift : {engine::Vec2{0, 300},
-                                   {0, -300},
-                                   {300, 0},
-                                   {-300, 0},
-                                   {300, 300},
-                                   {-300, -300},
-                                   {300, -300},
-                                   {-300, 300}}) {
-            std::vector<engine::Vec2> moved;
-            bool ok = true;
-            for (engine::Vec2 p : Sampled(m.answerLinePoints, 8)) {
-                const engine::Vec2 q = p + shift;
-                ok = ok && q.x >= 5 && q.y >= 5 && q.x <= 955 && q.y <= 955 && !InArea(m, q);
-                moved.push_back(q);
-            }
-            if (ok)
-                return moved;
-        }
-        return {};
-    }
 
     // The verdict on a stroke through picture-local points on stage `model`: drawn a move a
     // frame as a finger draws, or, `atOnce`, with every event of the stroke in one frame (the
@@ -191,7 +165,7 @@ TEST_F(StageCatalogueTest, EachAnswerLineSolvesItsStageAndWrongStrokesDoNot) {
         EXPECT_EQ(Judge(m, Sampled(line, 8)), Verdict::Accepted) << qb::DrawResultToString(last);
         EXPECT_EQ(Judge(m, Sampled(Prefix(line, 0.4f), 8), true), Verdict::Distance)
             << "too short: " << qb::DrawResultToString(last);
-        const std::vector<engine::Vec2> beside = Beside(m);
+        const std::vector<engine::Vec2> beside = AnswerLineMovedOffArea(m);
         ASSERT_FALSE(beside.empty()) << "no room beside the answer";
         EXPECT_EQ(Judge(m, beside, true), Verdict::CorrectRate)
             << "off the area: " << qb::DrawResultToString(last);

@@ -59,32 +59,6 @@ protected:
             out.push_back(OnCanvas(p));
         return out;
     }
-    static bool InArea(const qb::ImageSetModel& m, engine::Vec2 p) {
-        return std::any_of(m.answerRects.begin(), m.answerRects.end(),
-                           [p](const engine::Rect& r) { return r.Contains(p); });
-    }
-    // The answer line moved to where none of it touches the answer area.
-    static std::vector<engine::Vec2> Elsewhere(const qb::ImageSetModel& m) {
-        for (engine::Vec2 shift : {engine::Vec2{0, 300},
-                                   {0, -300},
-                                   {300, 0},
-                                   {-300, 0},
-                                   {300, 300},
-                                   {-300, -300},
-                                   {300, -300},
-                                   {-300, 300}}) {
-            std::vector<engine::Vec2> moved;
-            bool ok = true;
-            for (engine::Vec2 p : Sampled(m.answerLinePoints, 8)) {
-                const engine::Vec2 q = p + shift;
-                ok = ok && q.x >= 5 && q.y >= 5 && q.x <= 955 && q.y <= 955 && !InArea(m, q);
-                moved.push_back(q);
-            }
-            if (ok)
-                return moved;
-        }
-        return {};
-    }
     // Rows back and forth over the whole picture.
     static std::vector<engine::Vec2> Scribble() {
         std::vector<engine::Vec2> rows;
@@ -232,7 +206,7 @@ TEST_F(StageContentTest, TapWrongPlaceAndScribbleFailEveryStage) {
         EXPECT_NE(Judge(m, {OnCanvas(line[line.size() / 2])}),
                   qb::AcceptanceRule::Verdict::Accepted)
             << "a tap solves stage " << m.Id;
-        const auto elsewhere = Elsewhere(m);
+        const auto elsewhere = AnswerLineMovedOffArea(m);
         ASSERT_FALSE(elsewhere.empty()) << "no free place beside stage " << m.Id;
         EXPECT_NE(Judge(m, ToCanvas(elsewhere)), qb::AcceptanceRule::Verdict::Accepted)
             << "a stroke beside the answer solves stage " << m.Id;
