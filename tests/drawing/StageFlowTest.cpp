@@ -446,3 +446,36 @@ TEST_F(StageFlowTest, EveryLandingPopsTheCounterAndTheTenTimesFlightIsBiggerAndR
 
 }  // namespace
 }  // namespace drawingtest
+
+namespace drawingtest {
+namespace {
+
+// Clearing the rating level brings up the store's rating dialog over the stage; the driver finds
+// its parts by their one name each and rates through it; the game's next button works after.
+TEST_F(StageFlowTest, TheRatingLevelBringsUpTheStoresDialogWhichTheDriverCanRateThrough) {
+    qb::ClearedStageLevel::SetValue(3);
+    Enter();
+    Solve();
+    StepSeconds(2.0f);
+    for (const char* name : {"ratingDialog", "ratingStar1", "ratingStar5", "ratingSubmitButton",
+                             "ratingNotNowButton"}) {
+        const auto found = SendOk({{"cmd", "find"}, {"name", name}})["objects"];
+        ASSERT_EQ(found.size(), 1u) << name;
+        EXPECT_TRUE(found[0]["active"].get<bool>()) << name;
+    }
+    const auto since = SendOk({{"cmd", "log"}})["lines"].back()["index"].get<int>() + 1;
+    SendOk({{"cmd", "click"}, {"name", "ratingStar5"}});
+    SendOk({{"cmd", "click"}, {"name", "ratingSubmitButton"}});
+    SendOk({{"cmd", "step"}, {"frames", 2}});
+    EXPECT_TRUE(SendOk({{"cmd", "find"}, {"name", "ratingDialog"}})["objects"].empty());
+    const auto lines = SendOk({{"cmd", "log"}, {"since", since}})["lines"];
+    EXPECT_NE(lines.dump().find("the player rated 5 stars"), std::string::npos) << lines.dump();
+    EXPECT_EQ(SendOk({{"cmd", "prefs"}, {"key", "ALREADY_RATED"}})["value"], 1);
+    const int before = Coins();
+    SendOk({{"cmd", "click"}, {"name", "btnNext"}});
+    StepSeconds(3.0f);
+    EXPECT_EQ(Coins(), before + 10);
+}
+
+}  // namespace
+}  // namespace drawingtest
