@@ -479,3 +479,41 @@ TEST_F(StageFlowTest, TheRatingLevelBringsUpTheStoresDialogWhichTheDriverCanRate
 
 }  // namespace
 }  // namespace drawingtest
+
+namespace drawingtest {
+namespace {
+
+// The accepted line keeps the ink the player drew with: unchanged while the finished piece comes
+// in under it, then only ever fainter until it is gone at 0.8 s.
+TEST_F(StageFlowTest, TheAcceptedLineHoldsThePlayersInkThenMeltsSteadilyIntoThePiece) {
+    Enter();
+    const engine::Color chosen = engine::Color::Hex(0x3D7FD6);
+    qb::LineDrawer::Instance()->_lineRenderer->color = chosen;  // as a chosen ink sets it
+    StrokeThrough(AnswerStroke());
+    qb::StrokeEcho& echo = Echo(Engine());
+    ASSERT_EQ(echo.CurrentState(), qb::StrokeEcho::State::Accepting);
+    float last = 2;
+    int fullFrames = 0;
+    for (int frame = 0; frame < 60 && echo.CurrentState() == qb::StrokeEcho::State::Accepting;
+         ++frame) {
+        const engine::Color shown = echo.CurrentColour();
+        EXPECT_FLOAT_EQ(shown.r, chosen.r);
+        EXPECT_FLOAT_EQ(shown.b, chosen.b);
+        EXPECT_LE(shown.a, last) << "frame " << frame;
+        if (shown.a == chosen.a)
+            ++fullFrames;
+        last = shown.a;
+        SendOk({{"cmd", "step"}, {"frames", 1}});
+    }
+    EXPECT_GE(fullFrames, 15) << "a beat at full ink before the fade";
+    EXPECT_EQ(echo.CurrentState(), qb::StrokeEcho::State::Idle);
+    struct Point {
+        float seconds, opacity;
+    };
+    for (const Point p :
+         {Point{0, 1}, Point{0.3f, 1}, Point{0.55f, 0.5f}, Point{0.8f, 0}, Point{2, 0}})
+        EXPECT_NEAR(qb::StrokeEcho::AcceptedOpacity(p.seconds), p.opacity, 1e-5f) << p.seconds;
+}
+
+}  // namespace
+}  // namespace drawingtest
