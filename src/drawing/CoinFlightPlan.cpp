@@ -20,7 +20,7 @@ constexpr float kFanTo = -15.0f;
 // The arcs swing out past the screen edge on the target's side (the curve itself stays a coin
 // inside) and come down into the counter from above it, so they pass the caption at its far
 // end, where a centred line has no letters, and never sit over the counter's number.
-constexpr float kBeyondEdge = 20;
+constexpr float kBeyondEdge = 40;
 constexpr float kAboveTarget = 200;
 constexpr float kRiseShare = 0.4f;
 constexpr float kCaptionEnds = 120;
