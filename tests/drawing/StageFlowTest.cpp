@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "StageFlowFixture.h"
+#include "core/GameStores.h"
 #include "core/prefs/ClearedStageLevel.h"
 #include "core/prefs/SoundActive.h"
 #include "core/prefs/TotalCoin.h"
@@ -367,6 +368,8 @@ TEST_F(StageFlowTest, EachCoinStepOfAFlightGivesOnePulse) {
         int steps;
     };
     qb::ClearedStageLevel::SetValue(3);
+    // Rated before: the one-time rating dialog would come up over the second level's stroke.
+    qb::GameStores::Prefs().SetInt("ALREADY_RATED", 1);
     Enter();
     for (const Case c : {Case{"btnNext", 10}, Case{"btnNextAds", 11}}) {
         SCOPED_TRACE(c.button);
@@ -402,6 +405,7 @@ TEST_F(StageFlowTest, EveryLandingPopsTheCounterAndTheTenTimesFlightIsBiggerAndR
         qb::CoinFlightStyle style;
     };
     qb::ClearedStageLevel::SetValue(3);
+    qb::GameStores::Prefs().SetInt("ALREADY_RATED", 1);  // no rating dialog over level 5
     Enter();
     qb::SoundActive::SetValue(true);
     auto& flight = *Engine().FindByName("dAnim")->GetComponent<qb::DiamondAnimator>();

@@ -47,6 +47,9 @@ private:
     // button in "levels".
     nlohmann::json PlayMerge(const std::filesystem::path& dir, bool& tenTimesUsed);
     bool ActivePath(const std::string& path);
+    // Answers the store's rating dialog when it is up; true when it was.
+    bool RateIfAsked(nlohmann::json& record);
+    bool Pressable(const std::string& name);
     void Screenshot(const std::filesystem::path& dir, const std::string& name,
                     nlohmann::json& record);
 
