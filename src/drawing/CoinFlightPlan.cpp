@@ -20,8 +20,8 @@ constexpr float kEdgeAir = 10;
 constexpr float kFanFrom = -165.0f;
 constexpr float kFanTo = -15.0f;
 // The arcs swing out past the screen edge on the target's side (the curve itself stays a coin
-// inside) and come down into the counter from above it, so they pass the caption at its far
-// end, where a centred line has no letters, and never sit over the counter's number.
+// inside) and come down into the counter from above, so they pass the caption at its far end,
+// where a centred line has no letters.
 constexpr float kBeyondEdge = 40;
 constexpr float kAboveTarget = 200;
 constexpr float kRiseShare = 0.4f;
