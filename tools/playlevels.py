@@ -139,6 +139,8 @@ def play_level(game, level, expected):
         if game.active(take):
             game.send("click", name=take)
             game.wait(lambda: not game.active(take), 8)
+    if game.active("ratingNotNowButton"):  # the store's rating dialog, once, from level 4
+        game.send("click", name="ratingNotNowButton")
     day = game.text("dayText")
     game.send("click", name="btnNext")
 
@@ -148,6 +150,11 @@ def play_level(game, level, expected):
         for take in ("getBtn", "skipBtn", "laterButton"):
             if game.active(take):
                 game.send("click", name=take)
+        if game.active("ratingNotNowButton"):
+            game.send("click", name="ratingNotNowButton")
+            # The dialog may have come up mid-click and taken it: press next again.
+            if any(o.get("active") and o.get("interactable") for o in game.objects("btnNext")):
+                game.send("click", name="btnNext")
         return game.text("dayText") != day
     if not game.wait(next_level_shown, 30, 0.25):
         raise RuntimeError("stage %d: the next level did not come" % sid)

@@ -222,6 +222,13 @@ class Soak:
         for key in g.send({"cmd": "popups"}).get("open", []):
             g.send({"cmd": "popups", "close": key})
             g.step(0.3)
+        if g.active("ratingNotNowButton"):  # the store's rating dialog, once per install
+            g.send({"cmd": "click", "name": "ratingNotNowButton"})
+            g.step(0.1)
+            # It may have come up mid-click and taken a press of next: press it again.
+            found = g.send({"cmd": "find", "name": "btnNext"}).get("objects", [])
+            if any(o.get("active") and o.get("interactable") for o in found):
+                g.send({"cmd": "click", "name": "btnNext"})
 
     def answer_line(self):
         reply = self.game.send({"cmd": "find", "name": "answerLine"})
@@ -264,6 +271,7 @@ class Soak:
                 self.clear_the_way()
                 break
         # Now and then the ten-times bonus behind its rewarded ad, as a player takes it.
+        self.clear_the_way()
         bonus = self.levels % 7 == 3 and g.active("btnNextAds")
         g.ok({"cmd": "click", "name": "btnNextAds" if bonus else "btnNext"})
         for _ in range(120):

@@ -14,13 +14,15 @@ using engine::Rect;
 using engine::Vec2;
 
 constexpr int kSamples = 64;
+// Room kept between a coin and the screen edge.
+constexpr float kEdgeAir = 10;
 // The burst opens upwards, away from the bottom edge and the banner under the buttons.
 constexpr float kFanFrom = -165.0f;
 constexpr float kFanTo = -15.0f;
 // The arcs swing out past the screen edge on the target's side (the curve itself stays a coin
-// inside) and come down into the counter from above it, so they pass the caption at its far
-// end, where a centred line has no letters, and never sit over the counter's number.
-constexpr float kBeyondEdge = 20;
+// inside) and come down into the counter from above, so they pass the caption at its far end,
+// where a centred line has no letters.
+constexpr float kBeyondEdge = 40;
 constexpr float kAboveTarget = 200;
 constexpr float kRiseShare = 0.4f;
 constexpr float kCaptionEnds = 120;
@@ -30,12 +32,12 @@ Rect Grown(const Rect& r, float by) {
 }
 
 Vec2 Inside(Vec2 p, const Rect& bounds) {
-    const Rect room = Grown(bounds, -CoinFlightPlan::kCoinRadius);
+    const Rect room = Grown(bounds, -(CoinFlightPlan::kCoinRadius + kEdgeAir));
     return {std::clamp(p.x, room.x, room.x + room.w), std::clamp(p.y, room.y, room.y + room.h)};
 }
 
 bool StaysInside(const CoinPath& path, const Rect& bounds) {
-    const Rect room = Grown(bounds, -CoinFlightPlan::kCoinRadius);
+    const Rect room = Grown(bounds, -(CoinFlightPlan::kCoinRadius + kEdgeAir));
     for (int k = 0; k <= kSamples; ++k)
         if (!room.Contains(path.ArcAt(static_cast<float>(k) / kSamples)))
             return false;
@@ -128,6 +130,11 @@ std::vector<CoinPath> CoinFlightPlan::Plan(const Request& request) {
         path.launchDelay = LaunchDelay(i, request.moveNum);
         path.control1 = {edgeX, path.burst.y + (topY - path.burst.y) * kRiseShare};
         path.control2 = {edgeX, topY};
+        // As wide as the screen allows this coin, wherever its burst left it.
+        for (int k = 0; k < 20 && !StaysInside(path, bounds); ++k) {
+            path.control1.x -= side * 10;
+            path.control2.x -= side * 10;
+        }
         // Each coin takes its own arc around the common one, as long as it stays on screen and
         // out of the caption's letters.
         const Vec2 pull1{-side * uniform(-0.5f, 1) * style.bendJitter,

@@ -56,10 +56,18 @@ void StrokeEcho::Update() {
             Finish();
         return;
     }
-    const float t = std::clamp(elapsed_ / kAcceptSeconds, 0.0f, 1.0f);
-    Show(ink_.WithAlpha(ink_.a * (1 - t)), 0);
-    if (t >= 1)
+    Show(ink_.WithAlpha(ink_.a * AcceptedOpacity(elapsed_)), 0);
+    if (elapsed_ >= kAcceptSeconds)
         Finish();
+}
+
+float StrokeEcho::AcceptedOpacity(float seconds) {
+    if (seconds <= kAcceptHoldSeconds)
+        return 1.0f;
+    const float t = std::clamp(
+        (seconds - kAcceptHoldSeconds) / (kAcceptSeconds - kAcceptHoldSeconds), 0.0f, 1.0f);
+    // Smooth at both ends: no jump when the fade starts, no snap when the line goes.
+    return 1.0f - t * t * (3 - 2 * t);
 }
 
 void StrokeEcho::Finish() {

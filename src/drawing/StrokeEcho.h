@@ -20,6 +20,9 @@ public:
 
     static constexpr float kMissSeconds = 0.45f;
     static constexpr float kAcceptSeconds = 0.8f;
+    // An accepted line first stays as drawn while the finished piece appears under it, then
+    // melts away into it for the rest of kAcceptSeconds.
+    static constexpr float kAcceptHoldSeconds = 0.3f;
     static constexpr float kShakePixels = 14.0f;
     static constexpr float kShakesPerSecond = 9.0f;
     static constexpr engine::Color kWarning = engine::Color::Hex(0xE5533D);
@@ -34,6 +37,8 @@ public:
     State CurrentState() const { return state_; }
     // The colour drawn now, and how far the line sits off its place.
     engine::Color CurrentColour() const;
+    // The share of the ink's opacity an accepted line shows `seconds` after it was accepted.
+    static float AcceptedOpacity(float seconds);
     float CurrentOffset() const { return offset_; }
 
 protected:

@@ -14,8 +14,10 @@ namespace platform {
 
 // Stand-in for the app store's in-app review service. A client asks for a review flow and, with
 // the information it got back, launches it; both steps complete later on engine time, on the
-// main thread. On a desktop nothing is shown: a launched flow is counted and logged, and the
-// game never learns whether the player rated, exactly as on a phone.
+// main thread. A launched flow shows the store's rating dialog through the dialog presenter the
+// application installs (without one nothing is shown and the flow ends at once). The player's
+// stars stay with the store: the service logs and keeps them, and the client only hears that the
+// flow ended, never whether the player rated, exactly as on a phone.
 //
 // Each step can be told to fail, so the game's failure path can be exercised.
 class ReviewService : public engine::Trackable {
@@ -29,6 +31,14 @@ public:
         std::string error;  // empty on success
         bool Ok() const { return info.has_value(); }
     };
+    // What the player did with the rating dialog: stars 1 to 5 sent, or dismissed ("Not now").
+    struct Outcome {
+        int stars = 0;
+        bool submitted = false;
+    };
+    // Shows the rating dialog and calls `closed` once when the player is done with it.
+    using DialogPresenter = std::function<void(std::function<void(const Outcome&)> closed)>;
+
     struct Behaviour {
         bool failRequest = false;
         bool failLaunch = false;
@@ -50,6 +60,11 @@ public:
     // `done(launched)` runs once, after launchSeconds; an unknown ReviewInfo fails.
     void LaunchReviewFlow(const ReviewInfo& info, std::function<void(bool launched)> done);
 
+    void SetDialogPresenter(DialogPresenter presenter) { presenter_ = std::move(presenter); }
+    bool HasDialogPresenter() const { return static_cast<bool>(presenter_); }
+    // The last dialog's outcome, once one has closed; the store's side, not the game's.
+    const std::optional<Outcome>& LastOutcome() const { return lastOutcome_; }
+
     int RequestCount() const { return requests_; }
     int LaunchCount() const { return launches_; }
     // Raised when a flow was shown to the player.
@@ -61,12 +76,16 @@ public:
 
 private:
     void Later(float seconds, std::function<void()> work);
+    void ShowDialog(std::function<void(bool launched)> done);
+    void DialogClosed(const Outcome& outcome);
 
     Behaviour behaviour_;
     int requests_ = 0;
     int launches_ = 0;
     std::uint64_t lastToken_ = 0;
     std::uint64_t issuedToken_ = 0;  // the newest request's token; only it can be launched
+    DialogPresenter presenter_;
+    std::optional<Outcome> lastOutcome_;
     // Pending completions hold a weak reference, so a destroyed service calls nobody back.
 };
 

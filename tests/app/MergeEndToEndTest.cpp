@@ -89,6 +89,13 @@ void TakeWhatComes(DriverSession& game) {
     for (const char* take : {"getBtn", "skipBtn"})
         if (Active(game, take))
             game.SendOk({{"cmd", "click"}, {"name", take}});
+    // The store's rating dialog, once; it may have come up mid-click and taken a press of next.
+    if (Active(game, "ratingNotNowButton")) {
+        game.SendOk({{"cmd", "click"}, {"name", "ratingNotNowButton"}});
+        for (const json& o : game.SendOk({{"cmd", "find"}, {"name", "btnNext"}})["objects"])
+            if (o.value("active", false) && o.value("interactable", false))
+                game.SendOk({{"cmd", "click"}, {"name", "btnNext"}});
+    }
 }
 
 // The stage on screen, from its caption's path (`…/captions/stage_NNN/telopBefore`).

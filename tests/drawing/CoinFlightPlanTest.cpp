@@ -82,7 +82,9 @@ TEST(CoinFlightPlan, EveryCoinLeavesTheSourceAndEndsExactlyOnTheCounterOnTheOldC
 }
 
 TEST(CoinFlightPlan, CoinsBurstInASpreadAndArcOffTheStraightLineStayingOnScreen) {
-    const Rect screen{0, 0, 1080, 1920};
+    // The whole coin stays on screen, with a little air at the edge.
+    constexpr float kRoom = CoinFlightPlan::kCoinRadius + 8;
+    const Rect screen{kRoom, kRoom, 1080 - 2 * kRoom, 1920 - 2 * kRoom};
     for (const Reward& r : kRewards) {
         SCOPED_TRACE(r.name);
         const auto paths = CoinFlightPlan::Plan(Flight(r.style, r.count, r.moveNum));

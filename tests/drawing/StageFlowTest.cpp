@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "StageFlowFixture.h"
+#include "core/GameStores.h"
 #include "core/prefs/ClearedStageLevel.h"
 #include "core/prefs/SoundActive.h"
 #include "core/prefs/TotalCoin.h"
@@ -367,6 +368,8 @@ TEST_F(StageFlowTest, EachCoinStepOfAFlightGivesOnePulse) {
         int steps;
     };
     qb::ClearedStageLevel::SetValue(3);
+    // Rated before: the one-time rating dialog would come up over the second level's stroke.
+    qb::GameStores::Prefs().SetInt("ALREADY_RATED", 1);
     Enter();
     for (const Case c : {Case{"btnNext", 10}, Case{"btnNextAds", 11}}) {
         SCOPED_TRACE(c.button);
@@ -402,6 +405,7 @@ TEST_F(StageFlowTest, EveryLandingPopsTheCounterAndTheTenTimesFlightIsBiggerAndR
         qb::CoinFlightStyle style;
     };
     qb::ClearedStageLevel::SetValue(3);
+    qb::GameStores::Prefs().SetInt("ALREADY_RATED", 1);  // no rating dialog over level 5
     Enter();
     qb::SoundActive::SetValue(true);
     auto& flight = *Engine().FindByName("dAnim")->GetComponent<qb::DiamondAnimator>();
@@ -442,6 +446,77 @@ TEST_F(StageFlowTest, EveryLandingPopsTheCounterAndTheTenTimesFlightIsBiggerAndR
         }
         StepSeconds(2.0f);
     }
+}
+
+}  // namespace
+}  // namespace drawingtest
+
+namespace drawingtest {
+namespace {
+
+// Clearing the rating level brings up the store's rating dialog over the stage; the driver finds
+// its parts by their one name each and rates through it; the game's next button works after.
+TEST_F(StageFlowTest, TheRatingLevelBringsUpTheStoresDialogWhichTheDriverCanRateThrough) {
+    qb::ClearedStageLevel::SetValue(3);
+    Enter();
+    Solve();
+    StepSeconds(2.0f);
+    for (const char* name : {"ratingDialog", "ratingStar1", "ratingStar5", "ratingSubmitButton",
+                             "ratingNotNowButton"}) {
+        const auto found = SendOk({{"cmd", "find"}, {"name", name}})["objects"];
+        ASSERT_EQ(found.size(), 1u) << name;
+        EXPECT_TRUE(found[0]["active"].get<bool>()) << name;
+    }
+    const auto since = SendOk({{"cmd", "log"}})["lines"].back()["index"].get<int>() + 1;
+    SendOk({{"cmd", "click"}, {"name", "ratingStar5"}});
+    SendOk({{"cmd", "click"}, {"name", "ratingSubmitButton"}});
+    SendOk({{"cmd", "step"}, {"frames", 2}});
+    EXPECT_TRUE(SendOk({{"cmd", "find"}, {"name", "ratingDialog"}})["objects"].empty());
+    const auto lines = SendOk({{"cmd", "log"}, {"since", since}})["lines"];
+    EXPECT_NE(lines.dump().find("the player rated 5 stars"), std::string::npos) << lines.dump();
+    EXPECT_EQ(SendOk({{"cmd", "prefs"}, {"key", "ALREADY_RATED"}})["value"], 1);
+    const int before = Coins();
+    SendOk({{"cmd", "click"}, {"name", "btnNext"}});
+    StepSeconds(3.0f);
+    EXPECT_EQ(Coins(), before + 10);
+}
+
+}  // namespace
+}  // namespace drawingtest
+
+namespace drawingtest {
+namespace {
+
+// The accepted line keeps the ink the player drew with: unchanged while the finished piece comes
+// in under it, then only ever fainter until it is gone at 0.8 s.
+TEST_F(StageFlowTest, TheAcceptedLineHoldsThePlayersInkThenMeltsSteadilyIntoThePiece) {
+    Enter();
+    const engine::Color chosen = engine::Color::Hex(0x3D7FD6);
+    qb::LineDrawer::Instance()->_lineRenderer->color = chosen;  // as a chosen ink sets it
+    StrokeThrough(AnswerStroke());
+    qb::StrokeEcho& echo = Echo(Engine());
+    ASSERT_EQ(echo.CurrentState(), qb::StrokeEcho::State::Accepting);
+    float last = 2;
+    int fullFrames = 0;
+    for (int frame = 0; frame < 60 && echo.CurrentState() == qb::StrokeEcho::State::Accepting;
+         ++frame) {
+        const engine::Color shown = echo.CurrentColour();
+        EXPECT_FLOAT_EQ(shown.r, chosen.r);
+        EXPECT_FLOAT_EQ(shown.b, chosen.b);
+        EXPECT_LE(shown.a, last) << "frame " << frame;
+        if (shown.a == chosen.a)
+            ++fullFrames;
+        last = shown.a;
+        SendOk({{"cmd", "step"}, {"frames", 1}});
+    }
+    EXPECT_GE(fullFrames, 15) << "a beat at full ink before the fade";
+    EXPECT_EQ(echo.CurrentState(), qb::StrokeEcho::State::Idle);
+    struct Point {
+        float seconds, opacity;
+    };
+    for (const Point p :
+         {Point{0, 1}, Point{0.3f, 1}, Point{0.55f, 0.5f}, Point{0.8f, 0}, Point{2, 0}})
+        EXPECT_NEAR(qb::StrokeEcho::AcceptedOpacity(p.seconds), p.opacity, 1e-5f) << p.seconds;
 }
 
 }  // namespace

@@ -129,20 +129,45 @@ json AutoplayDemo::PlayLevel(int level, const std::filesystem::path& dir, bool& 
             StepSeconds(take == std::string("getBtn") ? 1.0 : 5.0);
             break;
         }
+    RateIfAsked(record);
     const bool tenTimes = !tenTimesUsed && Active("btnNextAds");
     tenTimesUsed = tenTimesUsed || tenTimes;
     record["tenTimes"] = tenTimes;
     const std::string day = Text("dayText");
     Click(tenTimes ? "btnNextAds" : "btnNext");
     // Coins fly, an interstitial may come between levels; the next level shows a new day.
-    for (double waited = 0; waited < 20 && Text("dayText") == day; waited += 0.25)
+    for (double waited = 0; waited < 20 && Text("dayText") == day; waited += 0.25) {
+        // The dialog can come up between the press and the release of that click and take
+        // it; then the button is still waiting once the dialog is answered.
+        if (RateIfAsked(record) && Pressable("btnNext"))
+            Click(tenTimes && Pressable("btnNextAds") ? "btnNextAds" : "btnNext");
         StepSeconds(0.25);
+    }
     // The solved page turns away over the next level and holds the input until it is gone.
     for (double waited = 0; waited < 5 && Active("PageTurn"); waited += 0.1)
         StepSeconds(0.1);
     StepSeconds(0.3);
     record["coins"] = Text("totalCoinText");
     return record;
+}
+
+// The store's rating dialog comes once, over the stage; the demo player gives five stars.
+bool AutoplayDemo::RateIfAsked(json& record) {
+    if (!Active("ratingDialog"))
+        return false;
+    Click("ratingStar5");
+    Click("ratingSubmitButton");
+    record["rated"] = 5;
+    StepSeconds(0.1);
+    return true;
+}
+
+bool AutoplayDemo::Pressable(const std::string& name) {
+    const json reply = runner_.GetDriver().Handle({{"cmd", "find"}, {"name", name}});
+    for (const json& o : reply.value("objects", json::array()))
+        if (o.value("active", false) && o.value("interactable", false))
+            return true;
+    return false;
 }
 
 bool AutoplayDemo::ActivePath(const std::string& path) {

@@ -72,6 +72,9 @@ private:
     // Houses (level-5 objects of the merge families) standing on the board.
     int Houses();
     bool ActivePath(const std::string& path);
+    // Answers the store's rating dialog when it is up; true when it was.
+    bool RateIfAsked(nlohmann::json& record);
+    bool Pressable(const std::string& name);
     void Screenshot(const std::filesystem::path& dir, const std::string& name,
                     nlohmann::json& record);
 

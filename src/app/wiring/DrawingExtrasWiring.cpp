@@ -38,6 +38,7 @@
 #include "engine/ui/Image.h"
 #include "platform/ReviewService.h"
 #include "platform/UrlOpener.h"
+#include "ui/RatingDialog.h"
 #include "ui/SettingsUi.h"
 #include "ui/SoundManager.h"
 #include "ui/TapticActiveManager.h"
@@ -207,8 +208,21 @@ void AddSettings(const qb::StageSlots& slots) {
 }  // namespace
 
 void DrawingExtrasWiring::Install(GameServices& services) {
-    // The review stand-in lives for the run, like the store service it stands for.
-    platform::ReviewService::Install(&engine::RunContext::Current().Get<platform::ReviewService>());
+    // The review stand-in lives for the run, like the store service it stands for; its rating
+    // dialog is drawn as one of the game's cards.
+    auto& review = engine::RunContext::Current().Get<platform::ReviewService>();
+    review.SetDialogPresenter(
+        [](std::function<void(const platform::ReviewService::Outcome&)> closed) {
+            if (!engine::Engine::HasCurrent()) {
+                closed({});
+                return;
+            }
+            qb::RatingDialog::Open(engine::Engine::Current(),
+                                   [closed = std::move(closed)](int stars, bool submitted) {
+                                       closed({stars, submitted});
+                                   });
+        });
+    platform::ReviewService::Install(&review);
     services.SetStageExtrasProvider(&DrawingExtrasWiring::Build);
 }
 
