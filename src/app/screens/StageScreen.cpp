@@ -106,6 +106,10 @@ void AddTopBar(engine::GameObject* root, Parts& parts) {
     engine::Text* amount = Label(&pill->Object(), "totalCoinText", "0", 50, kInk);
     amount->Object().Transform().Stretch(96, 0, 28, 0);
     amount->alignH = engine::TextAlignH::Right;
+    // A long balance shrinks on one line instead of breaking under itself.
+    amount->wrap = false;
+    amount->autoSize = true;
+    amount->minSize = 28;
     m->_totalCoinText = amount;
 
     engine::GameObject* list = root->CreateChild("stageListBtnSlot");
