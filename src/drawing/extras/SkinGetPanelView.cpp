@@ -18,7 +18,7 @@ namespace {
 
 // Title, the pen on its sunburst, one line of words, then the button: no empty floor under it.
 constexpr engine::Vec2 kCardSize{860, 1100};
-constexpr float kPenCentre = 450;
+constexpr float kPenCentre = 445;
 
 engine::Animator* BuildPenAnimator(engine::GameObject& pen) {
     auto* animator = pen.AddComponent<engine::Animator>();
@@ -48,7 +48,7 @@ SkinGetPanel* SkinGetPanelView::Build(engine::GameObject* panels) {
 
     engine::Image* burst = engine::UiFactory::CreateImage(
         &card->Object(), "sunburst", engine::Color::White(), "sprites/extras/sunburst", {560, 560});
-    burst->Object().Transform().Place({0.5f, 0.0f}, {0, kPenCentre}, {520, 520});
+    burst->Object().Transform().Place({0.5f, 0.0f}, {0, kPenCentre}, {500, 500});
     burst->raycastTarget = false;
     engine::Image* pen = engine::UiFactory::CreateImage(&card->Object(), "skinImage",
                                                         engine::Color::White(), {}, {360, 360});
@@ -58,7 +58,7 @@ SkinGetPanel* SkinGetPanelView::Build(engine::GameObject* panels) {
     pen->Object().SetActive(false);  // shown with the skin's picture, never as a blank square
     engine::Text* body = ExtrasUi::KeyedLabel(&card->Object(), "body", "skin_new_pen_body", 42,
                                               ExtrasUi::kSoftInk, false);
-    body->Object().Transform().Place({0.5f, 0.0f}, {0, 760}, {720, 64});
+    body->Object().Transform().Place({0.5f, 0.0f}, {0, 745}, {720, 64});
     body->autoSize = true;
     body->minSize = 28;
 
