@@ -108,6 +108,11 @@ def screens(game):
     yield "settings", game.send("perf", frames=FRAMES)
     game.send("click", name="SettingsClose")
     game.step(1)
+    game.send("click", name="roomOpenBtn")
+    game.step(1)
+    yield "room", game.send("perf", frames=FRAMES)
+    game.send("click", name="roomCloseBtn")
+    game.step(1)
     if solve_current(game):
         game.send("click", name="btnNext")
         # Coins fly, then the page turns; the turn's frames are the heavy ones.
@@ -143,7 +148,7 @@ def main(argv):
         print("screenbench: build the game and bench_bare_quads first (or pass --game/--bare)")
         return 2
     folder = tempfile.mkdtemp(prefix="qb-screenbench-")
-    game = Game(os.path.abspath(game_bin), folder, {"MergeShowLv": 1, "MergeShowPopLv": -1},
+    game = Game(os.path.abspath(game_bin), folder, {"MergeShowLv": 1, "MergeShowPopLv": -1, "RoomBtnFirstShow": 1},
                 args.window)
     rows = []
     try:

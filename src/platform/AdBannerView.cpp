@@ -25,40 +25,45 @@ void AdBannerView::Build(engine::Color background, bool loaded) {
     t.sizeDelta = {0, kHeight};
     background_ = Object().AddComponent<engine::Image>();
     background_->color = background;
-    BuildCreative();
+    // Until the first ad arrives the strip shows the house ad, so it never stands empty and
+    // then pops in; a loaded ad takes its place.
+    house_ = BuildCreative("adHouse", "house");
+    creative_ = BuildCreative("adCreative", "ad");
     SetLoaded(loaded);
 }
 
-void AdBannerView::BuildCreative() {
+engine::GameObject* AdBannerView::BuildCreative(const std::string& name,
+                                                const std::string& prefix) {
     namespace look = HouseAdLook;
     using engine::Vec2;
-    // The loaded ad: a house ad for the merge mode across the whole strip.
-    creative_ = Object().CreateChild("adCreative");
-    creative_->Transform().Stretch();
-    engine::Image* face = engine::UiFactory::CreateImage(creative_, "face", look::kCream);
+    // A house ad for the merge mode across the whole strip.
+    engine::GameObject* ad = Object().CreateChild(name);
+    ad->Transform().Stretch();
+    engine::Image* face = engine::UiFactory::CreateImage(ad, "face", look::kCream);
     face->Object().Transform().Stretch();
-    engine::Image* edge = engine::UiFactory::CreateImage(creative_, "edge", look::kEdge);
+    engine::Image* edge = engine::UiFactory::CreateImage(ad, "edge", look::kEdge);
     edge->Object().Transform().SetAnchors({0, 0}, {1, 0});
     edge->Object().Transform().pivot = {0.5f, 0};
     edge->Object().Transform().sizeDelta = {0, 4};
-    label_ = look::Tag(creative_, "adBannerLabel", "Ad", 24, {0, 0}, {44, 24}, {60, 32});
+    look::Tag(ad, prefix + "BannerLabel", "Ad", 24, {0, 0}, {44, 24}, {60, 32});
     engine::Image* disc =
-        look::Rounded(creative_, "iconDisc", look::kMint, {0, 0.5f}, {150, 6}, {128, 128}, 64);
+        look::Rounded(ad, "iconDisc", look::kMint, {0, 0.5f}, {150, 6}, {128, 128}, 64);
     engine::Image* art = engine::UiFactory::CreateImage(
         &disc->Object(), "icon", engine::Color::White(), look::kArt, {112, 112});
     art->preserveAspect = true;
     art->raycastTarget = false;
-    engine::Text* title = look::Label(creative_, "adHeadline", look::kTitle, 46, look::kInk,
+    engine::Text* title = look::Label(ad, prefix + "Headline", look::kTitle, 46, look::kInk,
                                       {0, 0.5f}, {490, -22}, {460, 60}, true);
     title->alignH = engine::TextAlignH::Left;
-    engine::Text* line = look::Label(creative_, "adLine", look::kShortLine, 30, look::kSoftInk,
+    engine::Text* line = look::Label(ad, prefix + "Line", look::kShortLine, 30, look::kSoftInk,
                                      {0, 0.5f}, {490, 30}, {460, 44});
     line->alignH = engine::TextAlignH::Left;
     engine::Image* play =
-        look::Rounded(creative_, "adAction", look::kGreen, {1, 0.5f}, {-130, 6}, {200, 84}, 42);
+        look::Rounded(ad, prefix + "Action", look::kGreen, {1, 0.5f}, {-130, 6}, {200, 84}, 42);
     engine::Text* playLabel =
         engine::UiFactory::CreateText(&play->Object(), "Label", "Play", 40, engine::Color::White());
     playLabel->bold = true;
+    return ad;
 }
 
 void AdBannerView::SetBackground(engine::Color color) {
@@ -69,6 +74,8 @@ void AdBannerView::SetBackground(engine::Color color) {
 void AdBannerView::SetLoaded(bool loaded) {
     if (creative_)
         creative_->SetActive(loaded);
+    if (house_)
+        house_->SetActive(!loaded);
 }
 
 }  // namespace platform

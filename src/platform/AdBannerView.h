@@ -15,8 +15,9 @@ class Text;
 namespace platform {
 
 // The banner the ad SDK stand-in draws across the bottom of the screen while it is shown
-// (object `adBanner`): the background colour the game chose, and once an ad has loaded the
-// ad itself (`adCreative`): a house ad for the merge mode, tagged "Ad" (`adBannerLabel`).
+// (object `adBanner`): over the background colour the game chose, the game's own house ad
+// (`adHouse`) from the first frame, and once an ad has loaded the ad itself (`adCreative`): a
+// house ad for the merge mode, tagged "Ad" (`adBannerLabel`).
 class AdBannerView : public engine::Component {
 public:
     static constexpr const char* kObjectName = "adBanner";
@@ -31,10 +32,11 @@ public:
 
 private:
     void Build(engine::Color background, bool loaded);
-    void BuildCreative();
+    // One ad across the strip; `prefix` names its parts ("adHeadline", "houseHeadline").
+    engine::GameObject* BuildCreative(const std::string& name, const std::string& prefix);
     engine::Image* background_ = nullptr;
+    engine::GameObject* house_ = nullptr;
     engine::GameObject* creative_ = nullptr;
-    engine::Text* label_ = nullptr;
 };
 
 }  // namespace platform

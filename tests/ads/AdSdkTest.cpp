@@ -124,6 +124,21 @@ protected:
             });
         }
     }
+    void ExpectHouseAdThenLoaded(bool loadedAfterLatency) {
+        Sdk().CreateBanner("b", platform::BannerPosition::BottomCenter);
+        Sdk().ShowBanner("b");
+        engine::GameObject* banner = engine_.FindByName("adBanner");
+        ASSERT_NE(banner, nullptr);
+        engine::GameObject* house = banner->Find("adHouse");
+        engine::GameObject* creative = banner->Find("adCreative");
+        ASSERT_NE(house, nullptr);
+        ASSERT_NE(creative, nullptr);
+        EXPECT_TRUE(house->ActiveInHierarchy()) << "the first frame already shows an ad";
+        EXPECT_FALSE(creative->ActiveInHierarchy());
+        StepSeconds(0.7f);
+        EXPECT_EQ(creative->ActiveInHierarchy(), loadedAfterLatency);
+        EXPECT_NE(house->ActiveInHierarchy(), creative->ActiveInHierarchy()) << "one at a time";
+    }
     std::vector<std::string> journal_;
 };
 
@@ -244,6 +259,18 @@ TEST_F(AdSdkTest, BannerAppearsAndGoesInTheSameFrame) {
     Sdk().HideBanner("b");
     EXPECT_FALSE(banner->ActiveInHierarchy());
     EXPECT_FALSE(Sdk().IsBannerShowing("b"));
+}
+
+// The strip is never an empty box: the house ad shows from the banner's first frame, and the
+// loaded ad takes its place; without fill the house ad stays.
+TEST_F(AdSdkTest, TheBannerShowsTheHouseAdUntilAnAdHasLoaded) {
+    Initialised("init_delay=0,latency=0.5");
+    ExpectHouseAdThenLoaded(true);
+}
+
+TEST_F(AdSdkTest, ABannerWithoutFillKeepsTheHouseAd) {
+    Initialised("init_delay=0,latency=0.5,fill=0");
+    ExpectHouseAdThenLoaded(false);
 }
 
 TEST_F(AdSdkTest, DescribeCountsUnitsWithoutNamingThem) {

@@ -5,6 +5,7 @@
 #include "app/screens/BootBackdrop.h"
 #include "app/screens/MergeEntry.h"
 #include "app/screens/MergeScreen.h"
+#include "app/screens/StageToolRow.h"
 #include "config/GameInit.h"
 #include "core/Models.h"
 #include "core/PopUpManager.h"
@@ -39,7 +40,7 @@ constexpr engine::Color kHintShadow = engine::Color::Hex(0xE9C9AE);
 constexpr engine::Color kTrack = engine::Color::Hex(0xFFFFFF, 0.6f);
 
 constexpr float kButtonRowY = 1620;
-constexpr float kToolRowY = 1455;
+constexpr float kToolRowY = StageToolRow::kCentreY;
 
 struct Parts {
     qb::StageManager* manager = nullptr;
@@ -105,6 +106,10 @@ void AddTopBar(engine::GameObject* root, Parts& parts) {
     engine::Text* amount = Label(&pill->Object(), "totalCoinText", "0", 50, kInk);
     amount->Object().Transform().Stretch(96, 0, 28, 0);
     amount->alignH = engine::TextAlignH::Right;
+    // A long balance shrinks on one line instead of breaking under itself.
+    amount->wrap = false;
+    amount->autoSize = true;
+    amount->minSize = 28;
     m->_totalCoinText = amount;
 
     engine::GameObject* list = root->CreateChild("stageListBtnSlot");
@@ -142,7 +147,8 @@ void AddPresentBar(engine::GameObject* root, Parts& parts) {
 
 void AddHint(engine::GameObject* root, Parts& parts) {
     engine::Button* button =
-        PillButton(root, "btnHint", {905, kToolRowY}, {270, 130}, kHint, kHintShadow);
+        PillButton(root, "btnHint", StageToolRow::kHint.Center(),
+                   {StageToolRow::kHint.w, StageToolRow::kHint.h}, kHint, kHintShadow);
     engine::GameObject* face = button->Object().Find("face");
     Icon(face, "bulb", "sprites/drawing/bulb", {0, 0.5f}, {58, 0}, {76, 76});
     engine::Text* label = Label(face, "Label", "Hint", 50, kInk);
@@ -172,9 +178,12 @@ void AddToolSlots(engine::GameObject* root, Parts& parts) {
         o->Transform().Place({0, 0}, at, size);
         return o;
     };
-    parts.slots.albumButton = slot("albumBtnSlot", {125, kToolRowY}, {130, 130});
-    parts.slots.roomButton = slot("roomBtnSlot", {275, kToolRowY}, {130, 130});
-    parts.slots.inkSelector = slot("inkSelectorSlot", {560, kToolRowY}, {400, 130});
+    auto place = [&slot](const char* name, const engine::Rect& r) {
+        return slot(name, r.Center(), {r.w, r.h});
+    };
+    parts.slots.albumButton = place("albumBtnSlot", StageToolRow::kAlbum);
+    parts.slots.roomButton = place("roomBtnSlot", StageToolRow::kRoom);
+    parts.slots.inkSelector = place("inkSelectorSlot", StageToolRow::kInks);
 }
 
 void AddNextButtons(engine::GameObject* root, Parts& parts) {

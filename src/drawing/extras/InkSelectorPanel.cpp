@@ -1,6 +1,7 @@
 #include "drawing/extras/InkSelectorPanel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 
 namespace qb {
 namespace {
+
+constexpr float kBadgeShare = 0.46f;  // of the swatch's side
 
 // Swatch size and spacing for a bar of this size.
 struct BarGeometry {
@@ -60,9 +63,13 @@ InkViewData BuildSwatch(engine::GameObject* bar, engine::ToggleGroup* group, std
     toggle->graphic = &ring->Object();
     toggle->SetGroup(group);
 
-    engine::Image* ad = engine::UiFactory::CreateImage(
-        &disc->Object(), "AdIcon", engine::Color::White(), "sprites/extras/ad_badge", {44, 44});
-    ad->Object().Transform().Place({1.0f, 0.0f}, {-4, 4}, {44, 44});
+    // The badge sits in the corner of the swatch's square, half on the disc: never past the
+    // square, so the outer swatches' badges stay inside the pill's round ends.
+    const float badge = std::round(g.swatch * kBadgeShare);
+    engine::Image* ad =
+        engine::UiFactory::CreateImage(&disc->Object(), "AdIcon", engine::Color::White(),
+                                       "sprites/extras/ad_badge", {badge, badge});
+    ad->Object().Transform().Place({1.0f, 0.0f}, {-badge / 2, badge / 2}, {badge, badge});
     ad->raycastTarget = false;
     return {ink.key, toggle, &ad->Object(), line};
 }

@@ -232,6 +232,12 @@ void RoomManager::SetBuyBtnState(int nextLevel) {
     if (_needCoinText)
         _needCoinText->text = WalletView::GetString(price);
     const bool canBuy = Coins() >= price && ItemCount() >= nextLevel;
+    const bool complete = ItemCount() < nextLevel;
+    for (engine::GameObject* part : _priceParts)
+        if (part)
+            part->SetActive(!complete);
+    if (_roomCompleteText)
+        _roomCompleteText->SetActive(complete);
     if (_buyBtn)
         _buyBtn->interactable = canBuy;
     if (!_buyBtnAnim)

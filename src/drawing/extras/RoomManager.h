@@ -37,6 +37,9 @@ public:
     engine::Animator* _buyBtnAnim = nullptr;
     engine::Text* _needCoinText = nullptr;
     engine::Text* _roomTotalCoin = nullptr;
+    // The buy pill's "Buy", coin and price, and the words that replace them in a complete room.
+    std::vector<engine::GameObject*> _priceParts;
+    engine::GameObject* _roomCompleteText = nullptr;
     engine::GameObject* _badge = nullptr;
     engine::ParticleBurst* _newItemEff = nullptr;
     // Empty: through the RewardIntegrator.

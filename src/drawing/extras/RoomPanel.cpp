@@ -87,6 +87,13 @@ engine::Button* BuildBuyButton(engine::GameObject* card) {
     price->alignH = engine::TextAlignH::Left;
     price->autoSize = true;
     price->minSize = 28;
+    // A complete room has nothing left to price: the pill says so instead.
+    engine::Text* done = ExtrasUi::KeyedLabel(&buy->Object(), "roomCompleteText", "room_complete",
+                                              44, ExtrasUi::kInk);
+    done->Object().Transform().Stretch(24, 0, 24, kBuySize.y * 0.12f);
+    done->autoSize = true;
+    done->minSize = 28;
+    done->Object().SetActive(false);
     return buy;
 }
 
@@ -99,8 +106,11 @@ void BuildControls(engine::GameObject* card, RoomManager* room) {
     room->_roomTotalCoin->minSize = 30;
 
     room->_buyBtn = BuildBuyButton(card);
-    room->_needCoinText =
-        room->_buyBtn->Object().FindDeep("needCoinText")->GetComponent<engine::Text>();
+    engine::GameObject& buy = room->_buyBtn->Object();
+    room->_needCoinText = buy.FindDeep("needCoinText")->GetComponent<engine::Text>();
+    room->_priceParts = {buy.Find("Label"), buy.Find("buyCoinIcon"),
+                         &room->_needCoinText->Object()};
+    room->_roomCompleteText = buy.Find("roomCompleteText");
     auto* anim = room->_buyBtn->Object().AddComponent<engine::Animator>();
     anim->AddState("Normal", engine::AnimationClip::Pulse(0.0f, 1.0f));
     anim->AddState("Beckon", engine::AnimationClip::Pulse(0.06f, 0.9f));

@@ -58,8 +58,10 @@ void SkinGetPanel::SetID(SkinImageSetter* holder, int id) {
 }
 
 void SkinGetPanel::SetSkinImage(const std::string& sprite) {
-    if (_skinImage)
-        _skinImage->sprite = sprite;
+    if (!_skinImage)
+        return;
+    _skinImage->sprite = sprite;
+    _skinImage->Object().SetActive(!sprite.empty());
 }
 
 void SkinGetPanel::Unlock() {

@@ -16,7 +16,9 @@
 namespace qb {
 namespace {
 
-constexpr engine::Vec2 kCardSize{860, 1180};
+// Title, the pen on its sunburst, one line of words, then the button: no empty floor under it.
+constexpr engine::Vec2 kCardSize{860, 1100};
+constexpr float kPenCentre = 445;
 
 engine::Animator* BuildPenAnimator(engine::GameObject& pen) {
     auto* animator = pen.AddComponent<engine::Animator>();
@@ -46,25 +48,33 @@ SkinGetPanel* SkinGetPanelView::Build(engine::GameObject* panels) {
 
     engine::Image* burst = engine::UiFactory::CreateImage(
         &card->Object(), "sunburst", engine::Color::White(), "sprites/extras/sunburst", {560, 560});
-    burst->Object().Transform().Place({0.5f, 0.0f}, {0, 500}, {560, 560});
+    burst->Object().Transform().Place({0.5f, 0.0f}, {0, kPenCentre}, {500, 500});
     burst->raycastTarget = false;
     engine::Image* pen = engine::UiFactory::CreateImage(&card->Object(), "skinImage",
-                                                        engine::Color::White(), {}, {400, 400});
-    pen->Object().Transform().Place({0.5f, 0.0f}, {0, 500}, {400, 400});
+                                                        engine::Color::White(), {}, {360, 360});
+    pen->Object().Transform().Place({0.5f, 0.0f}, {0, kPenCentre}, {360, 360});
     pen->preserveAspect = true;
     pen->raycastTarget = false;
+    pen->Object().SetActive(false);  // shown with the skin's picture, never as a blank square
+    engine::Text* body = ExtrasUi::KeyedLabel(&card->Object(), "body", "skin_new_pen_body", 42,
+                                              ExtrasUi::kSoftInk, false);
+    body->Object().Transform().Place({0.5f, 0.0f}, {0, 745}, {720, 64});
+    body->autoSize = true;
+    body->minSize = 28;
 
     auto* panel = popUpObject->AddComponent<SkinGetPanel>();
     panel->_skinImage = pen;
     panel->_animator = BuildPenAnimator(pen->Object());
-    panel->_getBtn = ExtrasUi::KeyedPill(&card->Object(), "getBtn", "skin_get", ExtrasUi::kMint,
-                                         {0.5f, 1.0f}, {0, -250}, {520, 150});
+    // The one thing to do here, in the strong green of the game's main buttons.
+    panel->_getBtn = ExtrasUi::KeyedPill(&card->Object(), "getBtn", "skin_get", card::kGreen,
+                                         {0.5f, 1.0f}, {0, -160}, {520, 150}, 58);
+    ExtrasUi::PillLabel(panel->_getBtn)->color = ExtrasUi::kWhite;
 
     engine::GameObject* group = card->Object().CreateChild("getWithAdGroup");
     group->Transform().Stretch();
     panel->_getWithAdGroup = group;
     panel->_getWithAdBtn = ExtrasUi::KeyedPill(group, "getWithAdBtn", "skin_watch_get",
-                                               ExtrasUi::kSun, {0.5f, 1.0f}, {0, -270}, {600, 150});
+                                               ExtrasUi::kSun, {0.5f, 1.0f}, {0, -220}, {600, 150});
     // The words sit right of the ad badge, whatever their length in the language shown.
     ExtrasUi::PillLabel(panel->_getWithAdBtn)->Object().Transform().Stretch(136, 0, 36, 18);
     engine::Image* badge =
@@ -74,7 +84,7 @@ SkinGetPanel* SkinGetPanelView::Build(engine::GameObject* panels) {
     badge->raycastTarget = false;
     panel->_skipBtn =
         engine::UiFactory::CreateButton(group, "skipBtn", {}, {360, 90}, engine::Color::Clear());
-    panel->_skipBtn->Object().Transform().Place({0.5f, 1.0f}, {0, -110}, {360, 90});
+    panel->_skipBtn->Object().Transform().Place({0.5f, 1.0f}, {0, -80}, {360, 90});
     engine::Text* skip = ExtrasUi::KeyedLabel(&panel->_skipBtn->Object(), "Label", "skin_no_thanks",
                                               44, ExtrasUi::kSoftInk, false);
     skip->Object().Transform().Stretch();

@@ -1,7 +1,11 @@
+#include <algorithm>
 #include "ExtrasFixture.h"
 #include "drawing/extras/InkData.h"
 #include "drawing/extras/InkSelectorPanel.h"
+#include "drawing/extras/InkViewData.h"
 #include "drawing/extras/PenInkChanger.h"
+#include "engine/GameObject.h"
+#include "engine/Rect.h"
 #include "engine/fx/LineRenderer.h"
 #include "engine/ui/Toggle.h"
 
@@ -35,6 +39,52 @@ TEST_F(ExtrasTest, InkSaveWritesOneAndZero) {
     ink.Save();
     EXPECT_EQ(Prefs().GetInt("InkLeaf_IsUnlocked", -5), 1);
     EXPECT_EQ(Prefs().GetInt("InkLeaf_IsSelected", -5), 0);
+}
+
+// A point inside the pill: a rectangle with half-circle ends as tall as it is.
+bool InsidePill(const engine::Rect& pill, engine::Vec2 p) {
+    const float r = pill.h / 2;
+    const float cy = pill.y + r;
+    const float cx = std::clamp(p.x, pill.x + r, pill.x + pill.w - r);
+    const float dx = p.x - cx;
+    const float dy = p.y - cy;
+    return dx * dx + dy * dy <= r * r + 0.5f;
+}
+
+// Every badge and ring of the ink row lies within the pill's outline, on the stage screen's bar
+// and on smaller ones.
+TEST_F(ExtrasTest, InkBadgesAndRingsStayInsideThePill) {
+    AddRemoteStore();
+    for (engine::Vec2 size : {engine::Vec2{400, 130}, engine::Vec2{360, 120}}) {
+        SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
+        engine::GameObject* slot = Slot("inkSlot" + std::to_string(int(size.x)), {560, 900}, size);
+        qb::PenInkChanger* inks = qb::InkSelectorPanel::Build(slot);
+        Step();
+        engine_.RunLayout();
+        const engine::Rect pill = slot->Transform().ScreenRect();
+        for (const qb::InkViewData& ink : inks->Inks()) {
+            engine::GameObject* disc = &ink.Toggle->Object();
+            for (engine::GameObject* part : {ink.AdIcon, disc->Find("selected")}) {
+                const engine::Rect r = part->Transform().ScreenRect();
+                // The ring is round: its extreme points; the badge is a square picture.
+                const bool round = part != ink.AdIcon;
+                const engine::Vec2 c = r.Center();
+                const std::vector<engine::Vec2> points =
+                    round ? std::vector<engine::Vec2>{{r.x, c.y},
+                                                      {r.x + r.w, c.y},
+                                                      {c.x, r.y},
+                                                      {c.x, r.y + r.h}}
+                          : std::vector<engine::Vec2>{{r.x, r.y},
+                                                      {r.x + r.w, r.y},
+                                                      {r.x, r.y + r.h},
+                                                      {r.x + r.w, r.y + r.h}};
+                for (engine::Vec2 p : points)
+                    EXPECT_TRUE(InsidePill(pill, p))
+                        << ink.Key << "/" << part->Name() << " sticks out at " << p.x << "," << p.y;
+            }
+        }
+        slot->SetActive(false);
+    }
 }
 
 class InkSelectorTest : public ExtrasTest {

@@ -283,6 +283,11 @@ TEST_F(RoomTest, ACompleteRoomHidesTheOfferAndTheBadge) {
     EXPECT_FALSE(room_->_buyBtn->interactable);
     EXPECT_FALSE(room_->_rewardBtn->Object().ActiveSelf());
     EXPECT_FALSE(room_->_badge->ActiveSelf());
+    ASSERT_EQ(room_->_priceParts.size(), 3u);
+    for (engine::GameObject* part : room_->_priceParts)
+        EXPECT_FALSE(part->ActiveSelf())
+            << part->Name() << ": no price for an item that is not there";
+    EXPECT_TRUE(room_->_roomCompleteText->ActiveSelf());
     room_->Buy();
     room_->BuyWithReward();
     EXPECT_EQ(qb::RoomLevel::Value(), count);

@@ -2,6 +2,8 @@
 #include "drawing/extras/SkinGetPanel.h"
 #include "drawing/extras/SkinGetPanelView.h"
 #include "drawing/extras/SkinImageSetter.h"
+#include "engine/GameObject.h"
+#include "engine/Rect.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -34,6 +36,7 @@ protected:
     }
     bool Shown(engine::Button* b) { return b->Object().ActiveInHierarchy(); }
     bool Open() { return panel_->Object().ActiveSelf(); }
+    void CheckLayout(bool withAd);
 
     qb::RemoteConfigDataStore* store_ = nullptr;
     qb::SkinImageSetter* skins_ = nullptr;
@@ -122,6 +125,53 @@ TEST_F(SkinGetPanelTest, AFailedAdChangesNothingAndCanBeRetried) {
     Tap(&panel_->_getWithAdBtn->Object());
     ad_.Grant();
     EXPECT_TRUE(skins_->IsOwned(2));
+}
+
+// Top to bottom the card holds the title, the pen, one line of words and the buttons of its
+// variant: none of them overlap or leave the card, and no blank square stands in for a pen.
+TEST_F(SkinGetPanelTest, TheCardsPartsStackWithoutOverlapWithoutTheAd) {
+    Build(false);
+    CheckLayout(false);
+}
+
+TEST_F(SkinGetPanelTest, TheCardsPartsStackWithoutOverlapWithTheAd) {
+    Build(true);
+    CheckLayout(true);
+}
+
+void SkinGetPanelTest::CheckLayout(bool withAd) {
+    {
+        panel_->ShowPanel();
+        Step();
+        EXPECT_FALSE(panel_->_skinImage->Object().ActiveSelf()) << "no picture, no blank square";
+        panel_->SetSkinImage("gift/a");
+        StepSeconds(3.5f);  // the skip link shows after its wait
+        engine_.RunLayout();
+        engine::GameObject& card = *panel_->_skinImage->Object().Parent();
+        const engine::Rect bounds = card.Transform().ScreenRect();
+        std::vector<engine::GameObject*> parts{card.Find("title"), card.Find("sunburst"),
+                                               card.Find("body")};
+        if (withAd)
+            parts.insert(parts.end(),
+                         {&panel_->_getWithAdBtn->Object(), &panel_->_skipBtn->Object()});
+        else
+            parts.push_back(&panel_->_getBtn->Object());
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            ASSERT_NE(parts[i], nullptr) << i;
+            ASSERT_TRUE(parts[i]->ActiveInHierarchy()) << parts[i]->Name();
+            const engine::Rect r = parts[i]->Transform().ScreenRect();
+            EXPECT_TRUE(r.x >= bounds.x && r.y >= bounds.y && r.x + r.w <= bounds.x + bounds.w &&
+                        r.y + r.h <= bounds.y + bounds.h)
+                << parts[i]->Name() << " leaves the card";
+            for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                EXPECT_FALSE(r.Overlaps(parts[j]->Transform().ScreenRect()))
+                    << parts[i]->Name() << " and " << parts[j]->Name();
+            }
+        }
+        // The last button ends near the card's bottom: no empty floor under it.
+        const engine::Rect last = parts.back()->Transform().ScreenRect();
+        EXPECT_LT(bounds.y + bounds.h - (last.y + last.h), 120.0f);
+    }
 }
 
 }  // namespace
