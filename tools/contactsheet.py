@@ -239,7 +239,7 @@ class Walk:
                 if g.active("adCloseButton"):
                     self.shoot("interstitial")
                 g.send("ads", finish=True)
-            for take in ("getBtn", "skipBtn"):
+            for take in ("getBtn", "skipBtn", "ratingNotNowButton"):
                 if g.active(take):
                     g.send("click", name=take)
             if g.text("dayText") != day and not g.active("PageTurn"):
@@ -326,8 +326,12 @@ class Walk:
             self.solve()
             cleared = g.send("prefs", key="ClearedLevel").get("value")
             if cleared == RATING_LEVEL:
-                g.step(0.8)
+                g.wait_active("ratingDialog", 3)
+                g.step(0.4)
                 self.shoot("rating_prompt")
+                g.click("ratingNotNowButton")
+                g.wait(lambda: not g.active("ratingDialog"), 3)
+                g.step(0.3)
             self.take_skin()
             if g.active("btnNextAds") and "ten_times_reward" not in self.taken:
                 g.click("btnNextAds")
