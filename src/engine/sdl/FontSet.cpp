@@ -8,7 +8,10 @@
 
 namespace engine {
 namespace {
-constexpr std::size_t kOpenFontBudget = 48;
+// Each open size holds a face and its glyph cache (about 0.2 MiB). The whole demo shows about
+// 50 sizes, weights and outlines, a screen and its popups well under 24; more open fonts only
+// keep the sizes of screens left behind.
+constexpr std::size_t kOpenFontBudget = 24;
 
 // Candidate file names per face, best first.
 constexpr const char* kRegularNames[] = {"DejaVuSans.ttf", nullptr};
