@@ -18,6 +18,11 @@ if(QB_SANITIZE)
                                                -fno-sanitize-recover=undefined)
   target_link_options(qb_options INTERFACE -fsanitize=address,undefined)
 endif()
+# Only the shared libraries a binary calls into are recorded as needed: libcurl, whose headers
+# the platform layer compiles against, is loaded at run time on the first fetch instead.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  target_link_options(qb_options INTERFACE LINKER:--as-needed)
+endif()
 target_compile_definitions(qb_options INTERFACE QB_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                                 QB_VERSION="${PROJECT_VERSION}")
 

@@ -20,8 +20,8 @@ coins and cleared level must be those it showed before it quit.
 
 With --frames the soak stops once the game has stepped that many frames in all. The resident
 memory is sampled after every level; the summary gives its peak, the resident memory at each
-quarter of the run and the growth over the second half (the plateau: a bounded game stops
-growing once every cache has filled).
+quarter of the run and how far the second half rose above the first half's highest (the
+plateau: a bounded game stops growing once every cache has filled).
 
 The data folder is a fresh temporary folder of the soak's own (kept with --keep, for a look at
 the log); every file the game writes stays inside it. The summary (levels, frames, peak memory,
@@ -339,9 +339,12 @@ class Soak:
         def at(fraction):
             return next(kb for frames, kb in self.resident if frames >= fraction * total)
         quarters = [round(at(q) / 1024, 1) for q in (0.25, 0.5, 0.75, 1.0)]
+        first_half = [kb for frames, kb in self.resident if frames < total / 2] or [0]
         second_half = [kb for frames, kb in self.resident if frames >= total / 2]
+        # Growth is what the second half reached beyond the first half's highest.
         return {"resident_mb_by_quarter": quarters,
-                "second_half_growth_mb": round((max(second_half) - second_half[0]) / 1024, 1)}
+                "second_half_growth_mb":
+                    round(max(0, max(second_half) - max(first_half)) / 1024, 1)}
 
     def run(self):
         deadline = time.monotonic() + self.args.minutes * 60

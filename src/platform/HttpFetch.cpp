@@ -1,8 +1,6 @@
 #include "platform/HttpFetch.h"
 
-#include <curl/curl.h>
-
-#include <mutex>
+#include "platform/CurlLibrary.h"
 
 namespace platform {
 namespace {
@@ -12,11 +10,6 @@ std::size_t Append(char* data, std::size_t size, std::size_t count, void* user) 
     body->append(data, size * count);
     // Refuse absurdly large answers rather than filling memory.
     return body->size() > kMaxHttpBody ? 0 : size * count;
-}
-
-void GlobalInitOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 }  // namespace
@@ -56,27 +49,32 @@ HttpResult HttpGet(const std::string& url, long timeoutSeconds) {
         result.error = "only http and https addresses are accepted";
         return result;
     }
-    GlobalInitOnce();
-    CURL* curl = curl_easy_init();
+    std::string unavailable;
+    const CurlLibrary* lib = CurlLibrary::Get(unavailable);
+    if (!lib) {
+        result.error = "no HTTP: " + unavailable;
+        return result;
+    }
+    CURL* curl = lib->easyInit();
     if (!curl) {
         result.error = "curl could not start";
         return result;
     }
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, timeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Append);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result.body);
-    CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
-    curl_easy_cleanup(curl);
+    lib->easySetopt(curl, CURLOPT_URL, url.c_str());
+    lib->easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib->easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib->easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    lib->easySetopt(curl, CURLOPT_MAXREDIRS, 3L);
+    lib->easySetopt(curl, CURLOPT_TIMEOUT, timeoutSeconds);
+    lib->easySetopt(curl, CURLOPT_CONNECTTIMEOUT, timeoutSeconds);
+    lib->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib->easySetopt(curl, CURLOPT_WRITEFUNCTION, Append);
+    lib->easySetopt(curl, CURLOPT_WRITEDATA, &result.body);
+    CURLcode code = lib->easyPerform(curl);
+    lib->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
+    lib->easyCleanup(curl);
     if (code != CURLE_OK) {
-        result.error = curl_easy_strerror(code);
+        result.error = lib->easyStrerror(code);
     } else if (result.status < 200 || result.status >= 300) {
         result.error = "HTTP status " + std::to_string(result.status);
     } else {

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// Blocking HTTP(S) GET with libcurl. Only http and https URLs are accepted.
+// Blocking HTTP(S) GET with libcurl (loaded on first use). Only http and https URLs are accepted.
 struct HttpResult {
     bool ok = false;
     long status = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/WavFile.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 
 namespace {
@@ -165,13 +167,28 @@ TEST_F(AudioTest, SlowPlaybackInterpolatesBetweenSamples) {
     }
 }
 
+TEST(AudioClipSamples, StoredSixteenBitSamplesClampAndReadBackAsMixerFloats) {
+    struct Case {
+        float in;
+        std::int16_t stored;
+    };
+    const Case cases[] = {{0.0f, 0},       {0.5f, 16384}, {-0.5f, -16384}, {1.0f, 32767},
+                          {-1.0f, -32768}, {1.7f, 32767}, {-3.0f, -32768}, {0.25f / 32768, 0}};
+    for (const Case& c : cases) {
+        engine::AudioClip clip;
+        clip.samples = {engine::AudioClip::ToStored(c.in)};
+        EXPECT_EQ(clip.samples[0], c.stored) << c.in;
+        EXPECT_NEAR(clip.Sample(0), std::clamp(c.in, -1.0f, 1.0f), 1.0f / 32768) << c.in;
+    }
+}
+
 TEST_F(AudioTest, OtherFormatsAreConvertedToStereoAtTheMixerRate) {
     WriteWav(root_ / "sounds" / "mono24k.wav", 1, 24000, Constant(2400, 16384, 1));
     auto clip = Audio().Clips().Get("mono24k");
     ASSERT_NE(clip, nullptr);
     EXPECT_NEAR(static_cast<double>(clip->Frames()), 4800.0, 48.0);
     const std::size_t mid = clip->Frames() / 2;
-    EXPECT_NEAR(clip->samples[2 * mid], 0.5f, 0.01f);
+    EXPECT_NEAR(clip->Sample(2 * mid), 0.5f, 0.01f);
     EXPECT_EQ(clip->samples[2 * mid], clip->samples[2 * mid + 1]);
 }
 

@@ -4,10 +4,12 @@
 
 #include "app/run/CommandLine.h"
 #include "app/run/GameRunner.h"
+#include "app/run/ProcessMemory.h"
 
 namespace app {
 
 int RunApplication(int argc, char** argv) {
+    ProcessMemory::ReturnLargeBuffers();
     CommandLine::Result parsed = CommandLine::Parse(argc, argv);
     if (parsed.exitCode) {
         // Usage goes to stdout when asked for, errors to stderr; a driver never sees either.

@@ -40,10 +40,13 @@ std::shared_ptr<AudioClip> ClipLibrary::Decode(const std::filesystem::path& file
     auto clip = std::make_shared<AudioClip>();
     clip->name = file.stem().string();
     std::string reason;
-    if (!WavDecoder::Decode(bytes, AudioClip::kSampleRate, clip->samples, reason)) {
+    std::vector<float> decoded;  // let go once stored in the clip's form
+    if (!WavDecoder::Decode(bytes, AudioClip::kSampleRate, decoded, reason)) {
         error = "not a readable WAV: " + reason;
         return nullptr;
     }
+    clip->samples.resize(decoded.size());
+    std::transform(decoded.begin(), decoded.end(), clip->samples.begin(), AudioClip::ToStored);
     return clip;
 }
 

@@ -72,8 +72,8 @@ void Mixer::Mix(float* out, int frames) {
 }
 
 bool Mixer::MixVoice(Voice& voice, double rate, float* out, int frames) {
-    const float* s = voice.clip->samples.data();
-    const std::size_t n = voice.clip->Frames();
+    const AudioClip& s = *voice.clip;
+    const std::size_t n = s.Frames();
     for (int f = 0; f < frames; ++f) {
         auto i = static_cast<std::size_t>(voice.position);
         if (i >= n)
@@ -82,8 +82,8 @@ bool Mixer::MixVoice(Voice& voice, double rate, float* out, int frames) {
         std::size_t j = i + 1 < n ? i + 1 : i;
         auto t = static_cast<float>(voice.position - static_cast<double>(i));
         for (int c = 0; c < AudioClip::kChannels; ++c) {
-            float a = s[i * AudioClip::kChannels + c];
-            float b = s[j * AudioClip::kChannels + c];
+            float a = s.Sample(i * AudioClip::kChannels + c);
+            float b = s.Sample(j * AudioClip::kChannels + c);
             out[f * AudioClip::kChannels + c] += voice.volume * (a + (b - a) * t);
         }
         voice.position += rate;
@@ -94,8 +94,8 @@ bool Mixer::MixVoice(Voice& voice, double rate, float* out, int frames) {
 void Mixer::MixMusic(float* out, int frames) {
     if (!music_.clip)
         return;
-    const float* s = music_.clip->samples.data();
-    const std::size_t n = music_.clip->Frames();
+    const AudioClip& s = *music_.clip;
+    const std::size_t n = s.Frames();
     for (int f = 0; f < frames; ++f) {
         if (music_.position >= n) {
             if (!music_.loop || n == 0) {
@@ -106,7 +106,7 @@ void Mixer::MixMusic(float* out, int frames) {
         }
         for (int c = 0; c < AudioClip::kChannels; ++c)
             out[f * AudioClip::kChannels + c] +=
-                music_.volume * s[music_.position * AudioClip::kChannels + c];
+                music_.volume * s.Sample(music_.position * AudioClip::kChannels + c);
         ++music_.position;
     }
     // A one-time track that ended exactly on this block is over now, not one block later.

@@ -17,7 +17,8 @@ public:
     // Discs above this diameter are not cached; callers draw those another way.
     static constexpr int kMaxDiameter = 1024;
 
-    explicit DiscCache(SDL_Renderer* renderer, std::size_t budgetBytes = 8u << 20);
+    // Every screen of the demo together uses 2.5 MiB of discs; 4 MiB keeps them all.
+    explicit DiscCache(SDL_Renderer* renderer, std::size_t budgetBytes = 4u << 20);
 
     // The disc filling a diameter x diameter texture, or nullptr when the diameter is out of
     // range or the texture cannot be made.

@@ -1,7 +1,6 @@
 #include "engine/sdl/FontSet.h"
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 
 #include "engine/Log.h"
@@ -9,7 +8,10 @@
 
 namespace engine {
 namespace {
-constexpr std::size_t kOpenFontBudget = 48;
+// Each open size holds a face and its glyph cache (about 0.2 MiB). The whole demo shows about
+// 50 sizes, weights and outlines, a screen and its popups well under 24; more open fonts only
+// keep the sizes of screens left behind.
+constexpr std::size_t kOpenFontBudget = 24;
 
 // Candidate file names per face, best first.
 constexpr const char* kRegularNames[] = {"DejaVuSans.ttf", nullptr};
@@ -34,22 +36,17 @@ const FamilyName* FindFamily(std::string_view name) {
     return nullptr;
 }
 
-std::vector<char> ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    std::vector<char> bytes(in ? static_cast<std::size_t>(in.tellg()) : 0);
-    in.seekg(0);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!in)
-        bytes.clear();
-    return bytes;
+// Each open font reads its file as it needs glyphs instead of holding a copy of it: the CJK
+// face alone is 5 MiB, of which a screen's few characters touch a sliver.
+FontPtr OpenAt(const std::filesystem::path& file, int size) {
+    return FontPtr(TTF_OpenFont(file.string().c_str(), size));
 }
 }  // namespace
 
 struct FontSet::Face {
     std::filesystem::path path;
-    std::vector<char> bytes;  // fonts opened from memory share one copy of the file
-    FontPtr probe;            // glyph coverage does not depend on size
-    bool boldFile = false;    // the file itself is bold; no emboldening needed
+    FontPtr probe;          // glyph coverage does not depend on size
+    bool boldFile = false;  // the file itself is bold; no emboldening needed
 };
 
 std::size_t FontSet::FontKeyHash::operator()(const FontKey& k) const {
@@ -94,9 +91,8 @@ int FontSet::Load(const char* const* names, const std::vector<std::filesystem::p
         Log::Error(std::string("font not found: ") + names[0]);
         return -1;
     }
-    auto face = std::make_unique<Face>(Face{path, ReadAll(path), nullptr});
-    SDL_RWops* rw = SDL_RWFromConstMem(face->bytes.data(), static_cast<int>(face->bytes.size()));
-    face->probe.reset(TTF_OpenFontRW(rw, 1, 16));
+    auto face = std::make_unique<Face>(Face{path, nullptr});
+    face->probe = OpenAt(path, 16);
     if (!face->probe) {
         Log::Error("font unreadable: " + path.string() + ": " + TTF_GetError());
         return -1;
@@ -136,8 +132,7 @@ TTF_Font* FontSet::Get(int face, int size, bool bold, int outline) {
     FontKey key{face, size, embolden, outline};
     if (FontPtr* hit = fonts_.Find(key))
         return hit->get();
-    SDL_RWops* rw = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
-    FontPtr font(TTF_OpenFontRW(rw, 1, size));
+    FontPtr font = OpenAt(file.path, size);
     if (!font) {
         Log::Error("font " + file.path.string() + " failed at size " + std::to_string(size) + ": " +
                    TTF_GetError());

@@ -10,6 +10,7 @@
 #include "engine/RectTransform.h"
 #include "engine/sdl/DiscCache.h"
 #include "engine/sdl/FontSet.h"
+#include "engine/sdl/FramePng.h"
 #include "engine/sdl/LayerTextures.h"
 #include "engine/sdl/PixelTextureCache.h"
 #include "engine/sdl/SpriteCache.h"
@@ -271,6 +272,14 @@ bool SdlRenderer::SavePng(const std::filesystem::path& file) {
     std::error_code ec;
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path(), ec);
+    if (IsHeadless() && target_->w == kCanvasW && target_->h == kCanvasH) {
+        // The headless frame is the reference size already: written where it is.
+        std::string error;
+        if (FramePng::SaveInPlace(*target_, file.string(), error))
+            return true;
+        Log::Error("screenshot " + file.string() + " failed: " + error);
+        return false;
+    }
     // Read in the byte order the PNG writer takes as it is, so it makes no converted copy.
     SurfacePtr pixels = ReadFrame(kPngFormat);
     if (!pixels)

@@ -16,8 +16,9 @@ namespace {
 using namespace SpriteRaster;
 
 // Bytes of decoded PNGs and SVG text: a source is only read again when a sprite is shown at a
-// new size, which is rare once a screen is up.
-constexpr std::size_t kSourceBudget = 24u << 20;
+// new size, which is rare once a screen is up. The sources of every screen of the demo take
+// 0.15 MiB and all the SVG text shipped is 4.4 MiB, so 4 MiB leaves ample room.
+constexpr std::size_t kSourceBudget = 4u << 20;
 
 }  // namespace
 

@@ -28,10 +28,11 @@ public:
         int height = 0;
     };
 
-    // 24 MiB holds every sprite of a screen and of the one it came from at 1080 x 1920 (a
-    // full-screen picture is 8 MiB), so moving between two screens rasterises nothing again,
-    // while the textures of screens left long ago go.
-    explicit SpriteCache(SDL_Renderer* renderer, std::size_t textureBudgetBytes = 24u << 20);
+    // 16 MiB holds every sprite of a screen and of the one it came from at 1080 x 1920: a level
+    // takes 3.8 MiB with its stage picture (3.5 MiB of it), a page turn between two levels
+    // about 7.5, the merge screen 5.4 more. Moving between two screens rasterises nothing
+    // again, while the textures of screens left long ago go.
+    explicit SpriteCache(SDL_Renderer* renderer, std::size_t textureBudgetBytes = 16u << 20);
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;

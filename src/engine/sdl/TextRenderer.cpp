@@ -11,8 +11,10 @@ namespace engine {
 namespace {
 constexpr std::size_t kLayoutBudget = 1024;  // entries
 constexpr std::size_t kFitBudget = 512;      // entries
-// Bytes of texture: the labels of a few screens (a screen's texts take well under 2 MiB).
-constexpr std::size_t kTextureBudget = 16u << 20;
+// Bytes of texture: a screen's labels take 0.5 to 1.2 MiB (the busiest, the merge entry popup
+// over a level, about 1.2), so 4 MiB holds a screen, the one it came from and a popup, while the
+// day and coin labels of levels left behind go instead of piling up over a long session.
+constexpr std::size_t kTextureBudget = 4u << 20;
 constexpr Uint32 kTransparentWhite = 0x00FFFFFF;  // ARGB8888
 
 SurfacePtr NewLayer(int w, int h) {

@@ -223,6 +223,9 @@ TEST_F(RenderHeadless, SavePngWritesReferenceSizedImageWithTheFrame) {
     EXPECT_EQ(at(1079, 1919), kRed);
     EXPECT_EQ(at(10, 10), kWhite);
     SDL_FreeSurface(png);
+    // The frame is written where it lies; it must be left as drawn, not in the file's order.
+    EXPECT_EQ(Pixel(1079, 1919), kRed);
+    EXPECT_EQ(Pixel(10, 10), kWhite);
 }
 
 TEST_F(RenderHeadless, SavePngFailsCleanlyOnAnUnwritablePath) {
@@ -230,6 +233,22 @@ TEST_F(RenderHeadless, SavePngFailsCleanlyOnAnUnwritablePath) {
     Render();
     WriteAsset("blocker", "x");  // a file where a folder would have to be
     EXPECT_FALSE(renderer_->SavePng(root_ / "blocker" / "frame.png"));
+}
+
+TEST_F(RenderHeadless, AFailedScreenshotLeavesTheFrameAsDrawn) {
+    // Red and blue trade places in the file's byte order: the frame must get its own back.
+    AddCanvas([](RenderContext& ctx) {
+        ctx.DrawSprite({.dst = {0, 0, 540, 1920}, .tint = Color::Hex(0xFF0000)});
+        ctx.DrawSprite({.dst = {540, 0, 540, 1920}, .tint = Color::Hex(0x0000FF)});
+    });
+    Render();
+    WriteAsset("blocker", "x");
+    EXPECT_FALSE(renderer_->SavePng(root_ / "blocker" / "frame.png"));
+    EXPECT_EQ(Pixel(100, 100), kRed);
+    EXPECT_EQ(Pixel(900, 100), kBlue);
+    ASSERT_TRUE(renderer_->SavePng(root_ / "frame.png"));
+    EXPECT_EQ(Pixel(100, 100), kRed);
+    EXPECT_EQ(Pixel(900, 100), kBlue);
 }
 
 TEST_F(RenderHeadless, CaptureGivesATextureGeometryCanDraw) {
