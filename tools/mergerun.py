@@ -421,9 +421,11 @@ class Run:
             raise RunFailed("the stage screen did not come back")
         g.step(0.5)
 
-    def relaunch(self, how, what):
-        """Quits (or kills after a save pass) and starts again; everything read must be the same."""
-        self.leave_merge()
+    def relaunch(self, how, what, leave=True):
+        """Quits (or kills after a save pass) and starts again; everything read must be the same.
+        With leave the player goes back to the stage screen first, else quits from where it is."""
+        if leave:
+            self.leave_merge()
         before = snapshot(self.game)
         if how == "kill":
             self.game.ok("app", event="pause")  # the save pass a phone makes on going away
@@ -443,12 +445,15 @@ class Run:
                  % (how, after["stage"], after["level"][0],
                     after["wallet"]["ModelWalletDouble"]["MergeCoin"]))
         self.open_merge()
-        # The worker time comes back when the board is built: it must be what was saved.
         running = self.game.ok("workers")
-        lost = before["worker"]["time"] - running["time"]
-        if not -0.05 <= lost <= 3.0:  # opening the screen runs a second or two of it
-            raise RunFailed("after a %s the workers have %.1f s left, before %.1f s"
-                            % (how, running["time"], before["worker"]["time"]))
+        # The worker and coin-boost time come back when the board is built: what was saved, less
+        # the second or two the screen has run since.
+        boost = self.game.ok("boosts")["coin_boost"]
+        for name, left, was in (("workers", running["time"], before["worker"]["time"]),
+                                ("coin boost", boost["time"], before["coin_boost"])):
+            if not -0.05 <= was - left <= 3.0:
+                raise RunFailed("after a %s the %s have %.1f s left, before %.1f s"
+                                % (how, name, left, was))
         return after
 
     # --- playing -------------------------------------------------------------------------
@@ -572,24 +577,22 @@ class Run:
                  % (row["id"], row["kind"], row["power"], row["price_text"]))
         self.press_in("MARGE_GAME_SHOP", "closeButton")
 
-    def finish_stage(self):
-        """Plays the stage to its end and presses through to the next one, as a player does."""
+    def finish_stage(self, relaunch_on_map=None):
+        """Plays the stage to its end and presses through to the next one, as a player does.
+        With relaunch_on_map ("quit" or "kill") the game goes away while the world map waits
+        for its tap, and the player presses through again after the relaunch."""
         stage = self.player.board()["stage"]
         self.play_until(lambda b: not any(lock["locked"] for lock in b["locks"])
                         and self.game.ok("merge_world")["goal"]["ok"], "stage %d's goal" % stage)
         self.player.close_all()
         self.say("stage %d: every lock space open, the goal's four houses stand" % stage)
+        self.to_world_map()
+        if relaunch_on_map:
+            self.relaunch(relaunch_on_map, "with the world map waiting", leave=False)
+            if self.player.board()["stage"] != stage:
+                raise RunFailed("the relaunch on the world map moved the stage on by itself")
+            self.to_world_map()
         g = self.game
-        if not g.press("goalButton"):
-            raise RunFailed("goalButton could not be pressed")
-        g.step(0.5)
-        if not g.press("nextButton"):
-            raise RunFailed("the goal panel's nextButton could not be pressed")
-        if not g.wait(lambda: self.popup_open("MARGE_GAME_RESET"), 3):
-            raise RunFailed("the goal panel's nextButton did not open MARGE_GAME_RESET")
-        self.press_in("MARGE_GAME_RESET", "nextStageButton")
-        if not g.wait(lambda: g.active("tapToPlayButton"), 15):
-            raise RunFailed("the world map showed no tapToPlayButton")
         for _ in range(30):
             g.press("tapToPlayButton")
             g.step(0.5)
@@ -604,6 +607,21 @@ class Run:
         self.say("stage %d begins: merge level %d, world %d card %d"
                  % (board["stage"], board["level"], *[self.game.ok("merge_world")[k]
                                                        for k in ("world", "card")]))
+
+    def to_world_map(self):
+        """The goal panel's next button, the reset popup's next stage, the map's reveal."""
+        g = self.game
+        self.player.close_all()
+        if not g.press("goalButton"):
+            raise RunFailed("goalButton could not be pressed")
+        g.step(0.5)
+        if not g.press("nextButton"):
+            raise RunFailed("the goal panel's nextButton could not be pressed")
+        if not g.wait(lambda: self.popup_open("MARGE_GAME_RESET"), 3):
+            raise RunFailed("the goal panel's nextButton did not open MARGE_GAME_RESET")
+        self.press_in("MARGE_GAME_RESET", "nextStageButton")
+        if not g.wait(lambda: g.active("tapToPlayButton"), 15):
+            raise RunFailed("the world map showed no tapToPlayButton")
 
     def buy_coin_pack(self):
         """The offers tab's smallest coin pack, for merge cash."""
@@ -672,21 +690,21 @@ class Run:
         self.relaunch("quit", "after the tutorial")
 
         self.hire_workers()
-        self.relaunch("kill", "with the workers at work")
+        self.relaunch("kill", "on the merge screen, the workers at work", leave=False)
 
         self.buy_city_level()
         self.buy_boost()
         self.relaunch("quit", "after the city level and the boost")
 
-        self.finish_stage()
+        self.finish_stage(relaunch_on_map="kill")
         self.relaunch("quit", "at the start of stage 2")
 
         self.buy_coin_pack()
         self.draw_expert()
         self.start_coin_boost()
-        self.relaunch("kill", "with the coin boost running")
+        self.relaunch("kill", "on the merge screen, the coin boost running", leave=False)
 
-        self.finish_stage()
+        self.finish_stage(relaunch_on_map="quit")
         after = self.relaunch("quit", "at the start of stage 3")
         if after["stage"] != 3:
             raise RunFailed("the run ended on stage %d, not 3" % after["stage"])
