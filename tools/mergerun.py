@@ -342,9 +342,9 @@ def snapshot(game):
                     "draws": expert["gacha_num"]},
         "boosts": sorted(item["id"] for item in game.ok("boosts")["items"] if item["bought"]),
         "worker": {"permanent": workers["permanent"], "trial": workers["trial_available"],
-                   # seconds left: the running count once the board has granted the saved time
-                   # back (until then the count reads 0), else the saved one
-                   "time": round(workers.get("time") or workers["saved_time"], 1)},
+                   # seconds left: the running count once the board has given the saved time
+                   # back this run, else the saved one
+                   "time": round(workers["time"] if workers["built"] else workers["saved_time"], 1)},
         "coin_boost": round(coin_boost["time"] if coin_boost["built"] else float(boost_time or 0), 1),
         "world": {k: world[k] for k in ("world", "card", "progress", "goal", "journal", "water")},
         "store": {"ad_num": shop["ad_num"], "gift_tickets": shop["gift_tickets"]},
