@@ -437,6 +437,13 @@ class Run:
         self.launch()
         after = snapshot(self.game)
         diff = differences(before, after)
+        if not diff:
+            # A save pass on the stage screen, before the merge screen is opened again, must
+            # write back what the save holds, not what a part not yet rebuilt starts from.
+            self.game.ok("app", event="pause")
+            self.game.ok("app", event="resume")
+            diff = ["after a save pass on the stage screen: " + line
+                    for line in differences(before, snapshot(self.game))]
         self.checks += 1
         if diff:
             raise RunFailed("after a %s (%s) the game did not keep:\n    %s"
