@@ -57,6 +57,7 @@ class Game:
              "--remote-config", remote, "--ads", "init_delay=0,latency=0,show_seconds=0.5"],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.stderr, text=True,
             cwd=folder)
+        self.log_next = 0
 
     def send(self, cmd, **fields):
         fields["cmd"] = cmd
@@ -109,6 +110,13 @@ class Game:
             self.step(step)
             waited += step
         return done()
+
+    def problems(self):
+        """The log's error and exception lines since the last call."""
+        reply = self.send("log", since=self.log_next)
+        self.log_next = reply.get("next", self.log_next)
+        return [(line["level"], line["text"]) for line in reply.get("lines", [])
+                if line.get("level") in ("error", "exception")]
 
     def quit(self):
         self.send("quit")
@@ -203,6 +211,7 @@ class MergePlayer:
     def __init__(self, game):
         self.game = game
         self.moves = 0
+        self.covered = 0  # cell presses something lay over
         self.bus_since = game.send("bus").get("count", 0)
 
     def board(self):
@@ -213,10 +222,27 @@ class MergePlayer:
         return any(e.get("name") == event for e in events)
 
     def press(self, name, wait):
-        pressed = self.game.press(name)
+        field = "path" if "/" in name else "name"
+        reply = self.game.send("click", **{field: name})
         self.game.step(wait)
         self.moves += 1
-        return pressed
+        hit = reply.get("hit") or ""
+        if reply.get("ok") and name.startswith("cell_") and "/%s" % name not in "/" + hit:
+            # Something lies over the cell (a house's open card): a player taps beside it,
+            # which closes it.
+            self.covered += 1
+            self.tap_beside()
+        return reply.get("ok", False)
+
+    def tap_beside(self):
+        """A tap on a free cell far from the top rows, where nothing happens but a close."""
+        board = self.board()
+        for y in reversed(range(len(board["rows"]))):
+            for x, (cell, tile) in enumerate(zip(board["rows"][y], board["ground"][y])):
+                if cell is None and tile in PLACEABLE:
+                    self.game.send("click", name=cell_name(x, y))
+                    self.game.step(0.3)
+                    return
 
     def finish_tutorial(self):
         for _ in range(12):
@@ -244,19 +270,29 @@ class MergePlayer:
             raise RunFailed("the tutorial did not end")
 
     def close_popups(self):
-        """Closes what covers the board, with the button a player presses where there is one."""
+        """Closes what covers the board with the button a player presses; a popup without one
+        blocks the player, and fails the run."""
         open_keys = self.game.send("popups").get("open", [])
         if not open_keys:
             return None
-        key = open_keys[-1]
+        key = self.topmost(open_keys)
         for button in POPUP_BUTTONS.get(key, ()):
             path = self.game.path_in(key, button)
             if path:
                 self.press(path, 0.5)
                 return "%s: %s" % (key, button)
-        self.game.ok("popups", close=key)
-        self.game.step(0.3)
-        return "%s: closed" % key
+        raise RunFailed("%s covers the merge screen with no button to close it (tried %s)"
+                        % (key, ", ".join(POPUP_BUTTONS.get(key, ())) or "none"))
+
+    def topmost(self, open_keys):
+        """The open popup drawn on top. Popups are not stacked by opening: each draws in its
+        place among the popup layer's children (a later one over an earlier one), which the
+        tree lists in order."""
+        reply = self.game.send("tree", path="MergePopUps")
+        order = [o["path"].split("/")[1] for o in reply.get("objects", [])
+                 if o["path"].count("/") == 1]
+        drawn = [key for key in order if key in open_keys]
+        return drawn[-1] if drawn else open_keys[-1]
 
     def close_all(self):
         closed = []
@@ -309,6 +345,15 @@ POPUP_BUTTONS = {
     "MARGE_GAME_COMPLETE": ("completeOkButton",),
     "FREE_GIFT": ("freeGiftOkButton",),
     "MARGE_GAME_OFFLINE_BONUS": ("closeButton",),
+    "MARGE_GAME_DELETE_MANUAL": ("deleteManualOkButton",),
+    "MARGE_GAME_WORKERS": ("closeButton",),
+    "MARGE_GAME_WATER_WOOD": ("waterTileOkButton",),
+    "MARGE_GAME_BOOST_COIN": ("closeButton",),
+    "MARGE_GAME_SHOP": ("closeButton",),
+    "MARGE_GAME_JOURNAL": ("journalCloseButton",),
+    "MARGE_GAME_EXPERT": ("closeButton",),
+    "MARGE_GAME_CASH_CHEST": ("closeButton",),
+    "MARGE_GAME_DELETE_OBJECT": ("keepButton",),
 }
 
 
@@ -380,6 +425,7 @@ class Run:
         self.verbose = verbose
         self.launches = 0
         self.checks = 0
+        self.logged = []  # error and exception lines of the game's log, by launch
         self.moves = 0
         self.game = None
         self.player = None
@@ -421,11 +467,17 @@ class Run:
             raise RunFailed("the stage screen did not come back")
         g.step(0.5)
 
+    def collect_log(self):
+        for level, text in self.game.problems():
+            self.logged.append("launch %d: %s: %s" % (self.launches, level, text))
+            print("mergerun         log %s: %s" % (level, text), flush=True)
+
     def relaunch(self, how, what, leave=True):
         """Quits (or kills after a save pass) and starts again; everything read must be the same.
         With leave the player goes back to the stage screen first, else quits from where it is."""
         if leave:
             self.leave_merge()
+        self.collect_log()
         before = snapshot(self.game)
         if how == "kill":
             self.game.ok("app", event="pause")  # the save pass a phone makes on going away
@@ -475,11 +527,16 @@ class Run:
                          % (n, board["level"], board["exp"],
                             sum(not lock["locked"] for lock in board["locks"]),
                             sorted(houses(board))))
-            what = self.player.move()
-            if what is None:
+            if self.player.move() is None:
                 # A full board: the houses pay while time runs, then the boxes go on.
                 self.game.step(5)
-        raise RunFailed("%s: not reached in %d moves" % (what, max_moves))
+        board = self.player.board()
+        raise RunFailed("%s: not reached in %d moves (merge level %d, locks open %d, houses %s, "
+                        "%d free cells, boxes %s)"
+                        % (what, max_moves, board["level"],
+                           sum(not lock["locked"] for lock in board["locks"]),
+                           sorted(houses(board)), free_cells(board),
+                           [box and box["kind"] for box in board["boxes"]]))
 
     def popup_open(self, key):
         return key in self.game.send("popups").get("open", [])
@@ -618,11 +675,16 @@ class Run:
     def to_world_map(self):
         """The goal panel's next button, the reset popup's next stage, the map's reveal."""
         g = self.game
-        self.player.close_all()
-        if not g.press("goalButton"):
-            raise RunFailed("goalButton could not be pressed")
-        g.step(0.5)
-        if not g.press("nextButton"):
+        # A popup may open by itself meanwhile (the workers' offer when their time runs out):
+        # the player closes it and taps again.
+        for _ in range(5):
+            self.player.close_all()
+            if not g.press("goalButton"):
+                raise RunFailed("goalButton could not be pressed")
+            g.step(0.5)
+            if g.press("nextButton"):
+                break
+        else:
             raise RunFailed("the goal panel's nextButton could not be pressed")
         if not g.wait(lambda: self.popup_open("MARGE_GAME_RESET"), 3):
             raise RunFailed("the goal panel's nextButton did not open MARGE_GAME_RESET")
@@ -716,6 +778,7 @@ class Run:
         if after["stage"] != 3:
             raise RunFailed("the run ended on stage %d, not 3" % after["stage"])
         self.moves += self.player.moves
+        self.collect_log()
         self.game.quit()
         self.game = None
         return after
