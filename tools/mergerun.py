@@ -9,18 +9,22 @@ data folder inside a fresh temporary folder of its own, plays drawing levels 1 t
 merge mode's entry popup shows, opens the mode, finishes its tutorial and plays the world map's
 stage 1, stage 2 and into stage 3 as a player does: boxes tapped, objects merged by tapping their
 cells, lock spaces opened, the stage goal's panel, the reset popup and the world map pressed
-through. The game clock (`clock`) moves on to let houses pay; the workers' debug speed is on
-(the remote value IsDebugSpeed) so they work quickly. On the way it hires the workers, buys a
-city level, makes an expert draw, buys a boost and starts the coin boost, and buys a coin pack in
-the store's offers tab, each through the buttons a player presses.
+through. Houses pay while the engine steps; the workers' debug speed is on (the remote value
+IsDebugSpeed) so they work quickly, and the game clock (`clock`) moves a day on to open the free
+expert draw again. On the way it hires the workers, buys a city level, makes an expert draw, buys
+a boost and starts the coin boost, and buys a coin pack in the store's offers tab, each through
+the buttons a player presses, and checks what each did.
 
-Between steps it quits the game (the driver's `quit`, and twice a SIGKILL right after a save
-pass) and starts it again on the same data folder, and checks that what it read before (stage,
-levels, wallet, board, boxes, locks, city levels, experts, boosts, worker and coin-boost time,
-journal) reads the same after. Prints one line per step and a summary line; exits non-zero on the
-first mismatch or failed step. --keep leaves the temporary folder (the game's log) in place;
---verbose adds the progress of each stage every 250 moves. --self-test checks the comparison of
-two snapshots on cases of its own, without the game.
+Between steps it quits the game (five times the driver's `quit`, three times a SIGKILL right
+after a save pass; from the stage screen, straight from the merge screen, and while the world
+map waits between two stages) and starts it again on the same data folder, and checks that what
+it read before (stage, levels, wallet and spending, board, boxes, locks, city levels, experts,
+boosts, worker and coin-boost time, world map, journal) reads the same after, and again after a
+save pass on the stage screen. Popups are closed with their own buttons; one without a button,
+or an exception in the game's log, fails the run. Prints one line per step and a summary line;
+exits non-zero on the first mismatch or failed step. --keep leaves the temporary folder (the
+game's log) in place; --verbose adds the progress of each stage every 250 moves. --self-test
+checks the comparison of two snapshots on cases of its own, without the game.
 """
 import argparse
 import glob
@@ -468,9 +472,12 @@ class Run:
         g.step(0.5)
 
     def collect_log(self):
+        """The game's logged errors are shown; an exception (a part that threw) fails the run."""
         for level, text in self.game.problems():
             self.logged.append("launch %d: %s: %s" % (self.launches, level, text))
             print("mergerun         log %s: %s" % (level, text), flush=True)
+            if level == "exception":
+                raise RunFailed("the game logged an exception: %s" % text)
 
     def relaunch(self, how, what, leave=True):
         """Quits (or kills after a save pass) and starts again; everything read must be the same.
@@ -847,8 +854,9 @@ def main(argv):
         print("mergerun: game folder kept: %s" % folder)
         return 1
     print("mergerun: OK stage %d, merge level %d, %d launches, %d relaunch checks, "
-          "%d merge presses, %.1f s" % (final["stage"], final["level"][0], run.launches,
-                                        run.checks, run.moves, seconds))
+          "%d merge presses, %d logged errors, %.1f s"
+          % (final["stage"], final["level"][0], run.launches, run.checks, run.moves,
+             len(run.logged), seconds))
     if args.keep:
         print("mergerun: game folder kept: %s" % folder)
     else:
