@@ -700,10 +700,20 @@ class Run:
             raise RunFailed("the world map showed no tapToPlayButton")
 
     def buy_coin_pack(self):
-        """The offers tab's smallest coin pack, for merge cash."""
+        """The offers tab's free cash behind a rewarded ad, then its smallest coin pack."""
         self.open_popup("cashShopButton", "MARGE_GAME_SHOP")
         self.shop_tab(3)
         cash = self.game.ok("wallet", key="MergeCash")["value"]
+        watched = self.game.ok("shop")["ad_num"]
+        self.game.ok("click", path=SHOP + "/Card/pages/tab_offer/adCash/adCashButton")
+        self.finish_ad()
+        shop = self.game.ok("shop")
+        if shop["merge_cash"] - cash != 30 or shop["ad_num"] != watched + 1:
+            raise RunFailed("the free cash ad paid %d merge cash, watched %d of %d"
+                            % (shop["merge_cash"] - cash, shop["ad_num"], shop["ad_max"]))
+        self.say("store: free cash ad watched (%d of %d), +30 merge cash"
+                 % (shop["ad_num"], shop["ad_max"]))
+        cash = shop["merge_cash"]
         spent = self.spent()
         coins = self.coins()
         self.game.ok("click", path=SHOP + "/Card/pages/tab_offer/coinPack_0/button")
@@ -717,6 +727,21 @@ class Run:
                             % (paid, got))
         self.say("store: coin pack bought, %d merge cash for %s merge coins" % (paid, got))
         self.press_in("MARGE_GAME_SHOP", "closeButton")
+
+    def visit_journal(self):
+        """The journal from its button: a family's page, then closed."""
+        self.open_popup("journalButton", "MARGE_GAME_JOURNAL")
+        families = [o for o in self.game.objects("JournalButton") if o["active"]]
+        if not families:
+            raise RunFailed("the journal lists no family")
+        self.game.ok("click", path=families[-1]["path"])
+        self.game.step(0.5)
+        journal = self.game.ok("merge_world")["journal"]
+        seen = {f["kind"]: f["seen"] for f in journal}
+        if not any(seen.values()):
+            raise RunFailed("the journal has seen nothing: %s" % seen)
+        self.press_in("MARGE_GAME_JOURNAL", "journalCloseButton")
+        self.say("journal: %d families, levels seen %s" % (len(journal), seen))
 
     def draw_expert(self):
         """The store's free daily expert draw, behind a rewarded ad."""
@@ -776,6 +801,7 @@ class Run:
         self.relaunch("quit", "at the start of stage 2")
 
         self.buy_coin_pack()
+        self.visit_journal()
         self.draw_expert()
         self.start_coin_boost()
         self.relaunch("kill", "on the merge screen, the coin boost running", leave=False)
