@@ -10,8 +10,10 @@ merge mode's entry popup shows, opens the mode, finishes its tutorial and plays 
 stage 1, stage 2 and into stage 3 as a player does: boxes tapped, objects merged by tapping their
 cells, lock spaces opened, the stage goal's panel, the reset popup and the world map pressed
 through. Houses pay while the engine steps; the workers' debug speed is on (the remote value
-IsDebugSpeed) so they work quickly, and the game clock (`clock`) moves a day on to open the free
-expert draw again. On the way it hires the workers, buys a city level, makes an expert draw, buys
+IsDebugSpeed) so they work quickly, the offline bonus is switched on (MergeOfflineBonusEnable)
+and the game clock (`clock`) moves on twice while the player is away after a relaunch (the bonus
+then greets the player and is collected and checked) and a day on to open the free expert draw
+again. On the way it hires the workers, buys a city level, makes an expert draw, buys
 a boost and starts the coin boost, and buys a coin pack in the store's offers tab, each through
 the buttons a player presses, and checks what each did.
 
@@ -43,6 +45,8 @@ import playlevels  # noqa: E402  (the drawing level player)
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 PLACEABLE = (0, 3, 4, 6)  # ground tiles objects may stand on
+MERGE_KINDS = ["Bag", "Shell", "Fishing", "Explore", "Object5", "Object6", "Object7", "Object8",
+               "Object9"]  # the families that merge (the castle pieces and workers do not)
 HOUSE_LV = 5
 SHOP = "MergePopUps/MARGE_GAME_SHOP"
 
@@ -99,7 +103,8 @@ class Game:
         return None
 
     def text(self, name):
-        return self.send("text", name=name).get("text", "")
+        field = "path" if "/" in name else "name"
+        return self.send("text", **{field: name}).get("text", "")
 
     def press(self, name):
         """Clicks an active object by name or path; false when it is not there to press."""
@@ -437,7 +442,7 @@ class Run:
         os.makedirs(os.path.join(folder, "data"))
         # The workers' debug speed, as the remote configuration switches it on.
         with open(os.path.join(folder, "remote.json"), "w") as f:
-            json.dump({"IsDebugSpeed": True}, f)
+            json.dump({"IsDebugSpeed": True, "MergeOfflineBonusEnable": True}, f)
 
     def say(self, what):
         print("mergerun %6.1fs  %s" % (time.monotonic() - self.started, what), flush=True)
@@ -479,7 +484,7 @@ class Run:
             if level == "exception":
                 raise RunFailed("the game logged an exception: %s" % text)
 
-    def relaunch(self, how, what, leave=True):
+    def relaunch(self, how, what, leave=True, away=0):
         """Quits (or kills after a save pass) and starts again; everything read must be the same.
         With leave the player goes back to the stage screen first, else quits from where it is."""
         if leave:
@@ -510,6 +515,9 @@ class Run:
         self.say("%-4s and relaunch: all kept (stage %d, merge level %d, %d merge coins)"
                  % (how, after["stage"], after["level"][0],
                     after["wallet"]["ModelWalletDouble"]["MergeCoin"]))
+        if away:
+            # The player stays away before opening the mode again: the game clock moves on.
+            self.game.ok("clock", advance_minutes=away)
         self.open_merge()
         running = self.game.ok("workers")
         # The worker and coin-boost time come back when the board is built: what was saved, less
@@ -520,7 +528,32 @@ class Run:
             if not -0.05 <= was - left <= 3.0:
                 raise RunFailed("after a %s the %s have %.1f s left, before %.1f s"
                                 % (how, name, left, was))
+        if away:
+            self.collect_offline_bonus(after, away)
         return after
+
+    def collect_offline_bonus(self, before, away):
+        """The offline bonus that greets a player back after `away` minutes: per house 60 merge
+        coins plus 2 a house level above 1 (60 in all without a house), times 100^(stage - 1)
+        and the minutes away (30 at most), never above 20 × 100^stage; "Collect" pays it once."""
+        key = "MARGE_GAME_OFFLINE_BONUS"
+        if not self.game.wait(lambda: self.popup_open(key), 2):
+            raise RunFailed("after %d minutes away no offline bonus showed" % away)
+        minutes = min(int(away), 30)
+        per_minute = sum(60 + (c["count"] - 1) * 2 for row in before["board"] for c in row
+                         if isinstance(c, dict) and c.get("lv") == HOUSE_LV
+                         and c["kind"] in merge_kinds({"pop_kinds": MERGE_KINDS})) or 60
+        stage = before["stage"]
+        expected = min(per_minute * 100 ** (stage - 1) * minutes, 20 * 100 ** stage)
+        shown = self.game.text(self.game.path_in(key, "timeText") or "timeText")
+        coins = self.coins()
+        self.press_in(key, "closeButton", 0.1)
+        got = self.coins() - coins
+        if not math.isclose(got, expected, abs_tol=0.01) or self.popup_open(key):
+            raise RunFailed("the offline bonus after %d minutes (%s) paid %s merge coins, not %s"
+                            % (away, shown, got, expected))
+        self.say("offline bonus after %d minutes away (%s): %s merge coins collected"
+                 % (away, shown, got))
 
     # --- playing -------------------------------------------------------------------------
 
@@ -795,10 +828,10 @@ class Run:
 
         self.buy_city_level()
         self.buy_boost()
-        self.relaunch("quit", "after the city level and the boost")
+        self.relaunch("quit", "after the city level and the boost", away=20)
 
         self.finish_stage(relaunch_on_map="kill")
-        self.relaunch("quit", "at the start of stage 2")
+        self.relaunch("quit", "at the start of stage 2", away=5)
 
         self.buy_coin_pack()
         self.visit_journal()
