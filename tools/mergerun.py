@@ -13,9 +13,10 @@ through. Houses pay while the engine steps; the workers' debug speed is on (the 
 IsDebugSpeed) so they work quickly, the offline bonus is switched on (MergeOfflineBonusEnable)
 and the game clock (`clock`) moves on twice while the player is away after a relaunch (the bonus
 then greets the player and is collected and checked) and a day on to open the free expert draw
-again. On the way it hires the workers, buys a city level, makes an expert draw, buys
-a boost and starts the coin boost, and buys a coin pack in the store's offers tab, each through
-the buttons a player presses, and checks what each did.
+again. On the way it hires the workers (their free trial, then a block for the stage's
+free gift ticket), buys a city level, makes an expert draw, buys a boost and starts the coin
+boost, watches the free cash ad and buys a coin pack in the store's offers tab and visits the
+journal, each through the buttons a player presses, and checks what each did.
 
 Between steps it quits the game (five times the driver's `quit`, three times a SIGKILL right
 after a save pass; from the stage screen, straight from the merge screen, and while the world
@@ -621,6 +622,24 @@ class Run:
                             % (workers["time"], left))
         self.say("workers at work: %.1f s left" % left)
 
+    def workers_for_a_gift_ticket(self):
+        """The free gift ticket of the stage (from the second level-up at merge level 5), spent
+        on a block of worker time in the workers popup."""
+        self.play_until(lambda b: self.game.ok("shop")["gift_tickets"] > 0, "a free gift ticket")
+        self.player.close_all()
+        tickets = self.game.ok("shop")["gift_tickets"]
+        self.open_popup("workerButton", "MARGE_GAME_WORKERS")
+        before = self.game.ok("workers")
+        self.press_in("MARGE_GAME_WORKERS", "giftTicketBoostButton", 0.1)
+        after = self.game.ok("workers")
+        gained = after["time"] - before["time"]
+        if self.game.ok("shop")["gift_tickets"] != tickets - 1 or \
+                not before["granted_block"] - 1 <= gained <= before["granted_block"]:
+            raise RunFailed("a gift ticket gave %.1f s of worker time (a block is %.1f s), "
+                            "tickets %d then %d" % (gained, before["granted_block"], tickets,
+                                                   self.game.ok("shop")["gift_tickets"]))
+        self.say("workers for a gift ticket: +%.0f s, %s left" % (gained, after["time_text"]))
+
     def shop_tab(self, index):
         self.game.ok("click", path=SHOP + "/Card/tabs/tabButton_%d" % index)
         self.game.step(0.3)
@@ -826,6 +845,7 @@ class Run:
         self.hire_workers()
         self.relaunch("kill", "on the merge screen, the workers at work", leave=False)
 
+        self.workers_for_a_gift_ticket()
         self.buy_city_level()
         self.buy_boost()
         self.relaunch("quit", "after the city level and the boost", away=20)
