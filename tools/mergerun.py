@@ -10,10 +10,11 @@ merge mode's entry popup shows, opens the mode, finishes its tutorial and plays 
 stage 1, stage 2 and into stage 3 as a player does: boxes tapped, objects merged by tapping their
 cells, lock spaces opened, the stage goal's panel, the reset popup and the world map pressed
 through. Houses pay while the engine steps; the workers' debug speed is on (the remote value
-IsDebugSpeed) so they work quickly, the offline bonus is switched on (MergeOfflineBonusEnable)
-and the game clock (`clock`) moves on twice while the player is away after a relaunch (the bonus
-then greets the player and is collected and checked) and a day on to open the free expert draw
-again. On the way it hires the workers (their free trial, then a block for the stage's
+IsDebugSpeed) so they work quickly, the offline bonus is switched on (MergeOfflineBonusEnable).
+The game clock starts at a fixed time (`--now`, the same for every run), stands a minute on
+between two sessions and never goes back; `clock` moves it on twice while the player is away
+after a relaunch (the bonus then greets the player and is collected and checked) and a day on
+to open the free expert draw again. On the way it hires the workers (their free trial, then a block for the stage's
 free gift ticket), buys a city level, makes an expert draw, buys a boost and starts the coin
 boost, watches the free cash ad and buys a coin pack in the store's offers tab and visits the
 journal, each through the buttons a player presses, and checks what each did.
@@ -30,6 +31,7 @@ game's log) in place; --verbose adds the progress of each stage every 250 moves.
 checks the comparison of two snapshots on cases of its own, without the game.
 """
 import argparse
+import datetime
 import glob
 import json
 import math
@@ -59,11 +61,12 @@ class RunFailed(Exception):
 class Game:
     """One game process in driver mode on the run's data folder."""
 
-    def __init__(self, binary, folder, seed, remote):
+    def __init__(self, binary, folder, seed, remote, now):
         self.stderr = open(os.path.join(folder, "stderr.txt"), "a")
         self.proc = subprocess.Popen(
             [binary, "--headless", "--driver", "--data-dir", "data", "--seed", str(seed),
-             "--remote-config", remote, "--ads", "init_delay=0,latency=0,show_seconds=0.5"],
+             "--remote-config", remote, "--now", now,
+             "--ads", "init_delay=0,latency=0,show_seconds=0.5"],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.stderr, text=True,
             cwd=folder)
         self.log_next = 0
@@ -435,6 +438,9 @@ class Run:
         self.verbose = verbose
         self.launches = 0
         self.checks = 0
+        # The game clock: fixed at each launch (a run does not depend on the day it runs), moved
+        # on by `clock` within a session and by a minute between two sessions, never back.
+        self.now = datetime.datetime(2026, 5, 1, 9, 30)
         self.logged = []  # error and exception lines of the game's log, by launch
         self.moves = 0
         self.game = None
@@ -445,11 +451,17 @@ class Run:
         with open(os.path.join(folder, "remote.json"), "w") as f:
             json.dump({"IsDebugSpeed": True, "MergeOfflineBonusEnable": True}, f)
 
+    def clock(self, minutes):
+        """Moves the game clock on; the next launch starts from where it stands."""
+        self.now = datetime.datetime.fromisoformat(
+            self.game.ok("clock", advance_minutes=minutes)["now"])
+
     def say(self, what):
         print("mergerun %6.1fs  %s" % (time.monotonic() - self.started, what), flush=True)
 
     def launch(self):
-        self.game = Game(self.binary, self.folder, self.seed + self.launches, "remote.json")
+        self.game = Game(self.binary, self.folder, self.seed + self.launches, "remote.json",
+                         self.now.isoformat(timespec="seconds"))
         self.launches += 1
         playlevels.enter(self.game)
         if self.player:
@@ -499,6 +511,8 @@ class Run:
             code = self.game.quit()
             if code != 0:
                 raise RunFailed("the game's quit exited with code %s" % code)
+        left_at = self.now  # the clock stands still between commands: the mode closed then
+        self.now += datetime.timedelta(minutes=1)
         self.launch()
         after = snapshot(self.game)
         diff = differences(before, after)
@@ -518,7 +532,7 @@ class Run:
                     after["wallet"]["ModelWalletDouble"]["MergeCoin"]))
         if away:
             # The player stays away before opening the mode again: the game clock moves on.
-            self.game.ok("clock", advance_minutes=away)
+            self.clock(away)
         self.open_merge()
         running = self.game.ok("workers")
         # The worker and coin-boost time come back when the board is built: what was saved, less
@@ -530,17 +544,18 @@ class Run:
                 raise RunFailed("after a %s the %s have %.1f s left, before %.1f s"
                                 % (how, name, left, was))
         if away:
-            self.collect_offline_bonus(after, away)
+            self.collect_offline_bonus(after, (self.now - left_at) // datetime.timedelta(minutes=1))
         return after
 
     def collect_offline_bonus(self, before, away):
-        """The offline bonus that greets a player back after `away` minutes: per house 60 merge
+        """The offline bonus that greets a player back `away` whole minutes after leaving the
+        mode (a minute between the sessions and the time spent away): per house 60 merge
         coins plus 2 a house level above 1 (60 in all without a house), times 100^(stage - 1)
         and the minutes away (30 at most), never above 20 × 100^stage; "Collect" pays it once."""
         key = "MARGE_GAME_OFFLINE_BONUS"
         if not self.game.wait(lambda: self.popup_open(key), 2):
             raise RunFailed("after %d minutes away no offline bonus showed" % away)
-        minutes = min(int(away), 30)
+        minutes = min(away, 30)
         per_minute = sum(60 + (c["count"] - 1) * 2 for row in before["board"] for c in row
                          if isinstance(c, dict) and c.get("lv") == HOUSE_LV
                          and c["kind"] in merge_kinds({"pop_kinds": MERGE_KINDS})) or 60
@@ -816,7 +831,7 @@ class Run:
         self.press_in("GET_EXPERT", "closeButton")
         self.player.close_all()
         # The next local midnight opens it again.
-        self.game.ok("clock", advance_minutes=24 * 60)
+        self.clock(24 * 60)
         if not self.game.ok("expert")["ad_open"]:
             raise RunFailed("a day later the free expert draw is still closed")
         self.say("a day on (clock): the free expert draw is open again")
