@@ -9,20 +9,29 @@ data folder inside a fresh temporary folder of its own, plays drawing levels 1 t
 merge mode's entry popup shows, opens the mode, finishes its tutorial and plays the world map's
 stage 1, stage 2 and into stage 3 as a player does: boxes tapped, objects merged by tapping their
 cells, lock spaces opened, the stage goal's panel, the reset popup and the world map pressed
-through. The game clock (`clock`) moves on to let houses pay; the workers' debug speed is on
-(the remote value IsDebugSpeed) so they work quickly. On the way it hires the workers, buys a
-city level, makes an expert draw, buys a boost and starts the coin boost, and buys a coin pack in
-the store's offers tab, each through the buttons a player presses.
+through. Houses pay while the engine steps; the workers' debug speed is on (the remote value
+IsDebugSpeed) so they work quickly, the offline bonus is switched on (MergeOfflineBonusEnable).
+The game clock starts at a fixed time (`--now`, the same for every run), stands a minute on
+between two sessions and never goes back; `clock` moves it on twice while the player is away
+after a relaunch (the bonus then greets the player and is collected and checked) and a day on
+to open the free expert draw again. On the way it hires the workers (their free trial, then a block for the stage's
+free gift ticket), buys a city level, makes an expert draw, buys a boost and starts the coin
+boost, watches the free cash ad and buys a coin pack in the store's offers tab and visits the
+journal, each through the buttons a player presses, and checks what each did.
 
-Between steps it quits the game (the driver's `quit`, and twice a SIGKILL right after a save
-pass) and starts it again on the same data folder, and checks that what it read before (stage,
-levels, wallet, board, boxes, locks, city levels, experts, boosts, worker and coin-boost time,
-journal) reads the same after. Prints one line per step and a summary line; exits non-zero on the
-first mismatch or failed step. --keep leaves the temporary folder (the game's log) in place;
---verbose adds the progress of each stage every 250 moves. --self-test checks the comparison of
-two snapshots on cases of its own, without the game.
+Between steps it quits the game (five times the driver's `quit`, three times a SIGKILL right
+after a save pass; from the stage screen, straight from the merge screen, and while the world
+map waits between two stages) and starts it again on the same data folder, and checks that what
+it read before (stage, levels, wallet and spending, board, boxes, locks, city levels, experts,
+boosts, worker and coin-boost time, world map, journal) reads the same after, and again after a
+save pass on the stage screen. Popups are closed with their own buttons; one without a button,
+or an exception in the game's log, fails the run. Prints one line per step and a summary line;
+exits non-zero on the first mismatch or failed step. --keep leaves the temporary folder (the
+game's log) in place; --verbose adds the progress of each stage every 250 moves. --self-test
+checks the comparison of two snapshots on cases of its own, without the game.
 """
 import argparse
+import datetime
 import glob
 import json
 import math
@@ -39,6 +48,8 @@ import playlevels  # noqa: E402  (the drawing level player)
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 PLACEABLE = (0, 3, 4, 6)  # ground tiles objects may stand on
+MERGE_KINDS = ["Bag", "Shell", "Fishing", "Explore", "Object5", "Object6", "Object7", "Object8",
+               "Object9"]  # the families that merge (the castle pieces and workers do not)
 HOUSE_LV = 5
 SHOP = "MergePopUps/MARGE_GAME_SHOP"
 
@@ -50,13 +61,15 @@ class RunFailed(Exception):
 class Game:
     """One game process in driver mode on the run's data folder."""
 
-    def __init__(self, binary, folder, seed, remote):
+    def __init__(self, binary, folder, seed, remote, now):
         self.stderr = open(os.path.join(folder, "stderr.txt"), "a")
         self.proc = subprocess.Popen(
             [binary, "--headless", "--driver", "--data-dir", "data", "--seed", str(seed),
-             "--remote-config", remote, "--ads", "init_delay=0,latency=0,show_seconds=0.5"],
+             "--remote-config", remote, "--now", now,
+             "--ads", "init_delay=0,latency=0,show_seconds=0.5"],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.stderr, text=True,
             cwd=folder)
+        self.log_next = 0
 
     def send(self, cmd, **fields):
         fields["cmd"] = cmd
@@ -94,7 +107,8 @@ class Game:
         return None
 
     def text(self, name):
-        return self.send("text", name=name).get("text", "")
+        field = "path" if "/" in name else "name"
+        return self.send("text", **{field: name}).get("text", "")
 
     def press(self, name):
         """Clicks an active object by name or path; false when it is not there to press."""
@@ -109,6 +123,13 @@ class Game:
             self.step(step)
             waited += step
         return done()
+
+    def problems(self):
+        """The log's error and exception lines since the last call."""
+        reply = self.send("log", since=self.log_next)
+        self.log_next = reply.get("next", self.log_next)
+        return [(line["level"], line["text"]) for line in reply.get("lines", [])
+                if line.get("level") in ("error", "exception")]
 
     def quit(self):
         self.send("quit")
@@ -203,6 +224,7 @@ class MergePlayer:
     def __init__(self, game):
         self.game = game
         self.moves = 0
+        self.covered = 0  # cell presses something lay over
         self.bus_since = game.send("bus").get("count", 0)
 
     def board(self):
@@ -213,10 +235,27 @@ class MergePlayer:
         return any(e.get("name") == event for e in events)
 
     def press(self, name, wait):
-        pressed = self.game.press(name)
+        field = "path" if "/" in name else "name"
+        reply = self.game.send("click", **{field: name})
         self.game.step(wait)
         self.moves += 1
-        return pressed
+        hit = reply.get("hit") or ""
+        if reply.get("ok") and name.startswith("cell_") and "/%s" % name not in "/" + hit:
+            # Something lies over the cell (a house's open card): a player taps beside it,
+            # which closes it.
+            self.covered += 1
+            self.tap_beside()
+        return reply.get("ok", False)
+
+    def tap_beside(self):
+        """A tap on a free cell far from the top rows, where nothing happens but a close."""
+        board = self.board()
+        for y in reversed(range(len(board["rows"]))):
+            for x, (cell, tile) in enumerate(zip(board["rows"][y], board["ground"][y])):
+                if cell is None and tile in PLACEABLE:
+                    self.game.send("click", name=cell_name(x, y))
+                    self.game.step(0.3)
+                    return
 
     def finish_tutorial(self):
         for _ in range(12):
@@ -244,19 +283,29 @@ class MergePlayer:
             raise RunFailed("the tutorial did not end")
 
     def close_popups(self):
-        """Closes what covers the board, with the button a player presses where there is one."""
+        """Closes what covers the board with the button a player presses; a popup without one
+        blocks the player, and fails the run."""
         open_keys = self.game.send("popups").get("open", [])
         if not open_keys:
             return None
-        key = open_keys[-1]
+        key = self.topmost(open_keys)
         for button in POPUP_BUTTONS.get(key, ()):
             path = self.game.path_in(key, button)
             if path:
                 self.press(path, 0.5)
                 return "%s: %s" % (key, button)
-        self.game.ok("popups", close=key)
-        self.game.step(0.3)
-        return "%s: closed" % key
+        raise RunFailed("%s covers the merge screen with no button to close it (tried %s)"
+                        % (key, ", ".join(POPUP_BUTTONS.get(key, ())) or "none"))
+
+    def topmost(self, open_keys):
+        """The open popup drawn on top. Popups are not stacked by opening: each draws in its
+        place among the popup layer's children (a later one over an earlier one), which the
+        tree lists in order."""
+        reply = self.game.send("tree", path="MergePopUps")
+        order = [o["path"].split("/")[1] for o in reply.get("objects", [])
+                 if o["path"].count("/") == 1]
+        drawn = [key for key in order if key in open_keys]
+        return drawn[-1] if drawn else open_keys[-1]
 
     def close_all(self):
         closed = []
@@ -309,6 +358,15 @@ POPUP_BUTTONS = {
     "MARGE_GAME_COMPLETE": ("completeOkButton",),
     "FREE_GIFT": ("freeGiftOkButton",),
     "MARGE_GAME_OFFLINE_BONUS": ("closeButton",),
+    "MARGE_GAME_DELETE_MANUAL": ("deleteManualOkButton",),
+    "MARGE_GAME_WORKERS": ("closeButton",),
+    "MARGE_GAME_WATER_WOOD": ("waterTileOkButton",),
+    "MARGE_GAME_BOOST_COIN": ("closeButton",),
+    "MARGE_GAME_SHOP": ("closeButton",),
+    "MARGE_GAME_JOURNAL": ("journalCloseButton",),
+    "MARGE_GAME_EXPERT": ("closeButton",),
+    "MARGE_GAME_CASH_CHEST": ("closeButton",),
+    "MARGE_GAME_DELETE_OBJECT": ("keepButton",),
 }
 
 
@@ -342,9 +400,9 @@ def snapshot(game):
                     "draws": expert["gacha_num"]},
         "boosts": sorted(item["id"] for item in game.ok("boosts")["items"] if item["bought"]),
         "worker": {"permanent": workers["permanent"], "trial": workers["trial_available"],
-                   # seconds left: the running count once the board has granted the saved time
-                   # back (until then the count reads 0), else the saved one
-                   "time": round(workers.get("time") or workers["saved_time"], 1)},
+                   # seconds left: the running count once the board has given the saved time
+                   # back this run, else the saved one
+                   "time": round(workers["time"] if workers["built"] else workers["saved_time"], 1)},
         "coin_boost": round(coin_boost["time"] if coin_boost["built"] else float(boost_time or 0), 1),
         "world": {k: world[k] for k in ("world", "card", "progress", "goal", "journal", "water")},
         "store": {"ad_num": shop["ad_num"], "gift_tickets": shop["gift_tickets"]},
@@ -380,6 +438,10 @@ class Run:
         self.verbose = verbose
         self.launches = 0
         self.checks = 0
+        # The game clock: fixed at each launch (a run does not depend on the day it runs), moved
+        # on by `clock` within a session and by a minute between two sessions, never back.
+        self.now = datetime.datetime(2026, 5, 1, 9, 30)
+        self.logged = []  # error and exception lines of the game's log, by launch
         self.moves = 0
         self.game = None
         self.player = None
@@ -387,13 +449,19 @@ class Run:
         os.makedirs(os.path.join(folder, "data"))
         # The workers' debug speed, as the remote configuration switches it on.
         with open(os.path.join(folder, "remote.json"), "w") as f:
-            json.dump({"IsDebugSpeed": True}, f)
+            json.dump({"IsDebugSpeed": True, "MergeOfflineBonusEnable": True}, f)
+
+    def clock(self, minutes):
+        """Moves the game clock on; the next launch starts from where it stands."""
+        self.now = datetime.datetime.fromisoformat(
+            self.game.ok("clock", advance_minutes=minutes)["now"])
 
     def say(self, what):
         print("mergerun %6.1fs  %s" % (time.monotonic() - self.started, what), flush=True)
 
     def launch(self):
-        self.game = Game(self.binary, self.folder, self.seed + self.launches, "remote.json")
+        self.game = Game(self.binary, self.folder, self.seed + self.launches, "remote.json",
+                         self.now.isoformat(timespec="seconds"))
         self.launches += 1
         playlevels.enter(self.game)
         if self.player:
@@ -421,9 +489,20 @@ class Run:
             raise RunFailed("the stage screen did not come back")
         g.step(0.5)
 
-    def relaunch(self, how, what):
-        """Quits (or kills after a save pass) and starts again; everything read must be the same."""
-        self.leave_merge()
+    def collect_log(self):
+        """The game's logged errors are shown; an exception (a part that threw) fails the run."""
+        for level, text in self.game.problems():
+            self.logged.append("launch %d: %s: %s" % (self.launches, level, text))
+            print("mergerun         log %s: %s" % (level, text), flush=True)
+            if level == "exception":
+                raise RunFailed("the game logged an exception: %s" % text)
+
+    def relaunch(self, how, what, leave=True, away=0):
+        """Quits (or kills after a save pass) and starts again; everything read must be the same.
+        With leave the player goes back to the stage screen first, else quits from where it is."""
+        if leave:
+            self.leave_merge()
+        self.collect_log()
         before = snapshot(self.game)
         if how == "kill":
             self.game.ok("app", event="pause")  # the save pass a phone makes on going away
@@ -432,9 +511,18 @@ class Run:
             code = self.game.quit()
             if code != 0:
                 raise RunFailed("the game's quit exited with code %s" % code)
+        left_at = self.now  # the clock stands still between commands: the mode closed then
+        self.now += datetime.timedelta(minutes=1)
         self.launch()
         after = snapshot(self.game)
         diff = differences(before, after)
+        if not diff:
+            # A save pass on the stage screen, before the merge screen is opened again, must
+            # write back what the save holds, not what a part not yet rebuilt starts from.
+            self.game.ok("app", event="pause")
+            self.game.ok("app", event="resume")
+            diff = ["after a save pass on the stage screen: " + line
+                    for line in differences(before, snapshot(self.game))]
         self.checks += 1
         if diff:
             raise RunFailed("after a %s (%s) the game did not keep:\n    %s"
@@ -442,14 +530,46 @@ class Run:
         self.say("%-4s and relaunch: all kept (stage %d, merge level %d, %d merge coins)"
                  % (how, after["stage"], after["level"][0],
                     after["wallet"]["ModelWalletDouble"]["MergeCoin"]))
+        if away:
+            # The player stays away before opening the mode again: the game clock moves on.
+            self.clock(away)
         self.open_merge()
-        # The worker time comes back when the board is built: it must be what was saved.
         running = self.game.ok("workers")
-        lost = before["worker"]["time"] - running["time"]
-        if not -0.05 <= lost <= 3.0:  # opening the screen runs a second or two of it
-            raise RunFailed("after a %s the workers have %.1f s left, before %.1f s"
-                            % (how, running["time"], before["worker"]["time"]))
+        # The worker and coin-boost time come back when the board is built: what was saved, less
+        # the second or two the screen has run since.
+        boost = self.game.ok("boosts")["coin_boost"]
+        for name, left, was in (("workers", running["time"], before["worker"]["time"]),
+                                ("coin boost", boost["time"], before["coin_boost"])):
+            if not -0.05 <= was - left <= 3.0:
+                raise RunFailed("after a %s the %s have %.1f s left, before %.1f s"
+                                % (how, name, left, was))
+        if away:
+            self.collect_offline_bonus(after, (self.now - left_at) // datetime.timedelta(minutes=1))
         return after
+
+    def collect_offline_bonus(self, before, away):
+        """The offline bonus that greets a player back `away` whole minutes after leaving the
+        mode (a minute between the sessions and the time spent away): per house 60 merge
+        coins plus 2 a house level above 1 (60 in all without a house), times 100^(stage - 1)
+        and the minutes away (30 at most), never above 20 × 100^stage; "Collect" pays it once."""
+        key = "MARGE_GAME_OFFLINE_BONUS"
+        if not self.game.wait(lambda: self.popup_open(key), 2):
+            raise RunFailed("after %d minutes away no offline bonus showed" % away)
+        minutes = min(away, 30)
+        per_minute = sum(60 + (c["count"] - 1) * 2 for row in before["board"] for c in row
+                         if isinstance(c, dict) and c.get("lv") == HOUSE_LV
+                         and c["kind"] in merge_kinds({"pop_kinds": MERGE_KINDS})) or 60
+        stage = before["stage"]
+        expected = min(per_minute * 100 ** (stage - 1) * minutes, 20 * 100 ** stage)
+        shown = self.game.text(self.game.path_in(key, "timeText") or "timeText")
+        coins = self.coins()
+        self.press_in(key, "closeButton", 0.1)
+        got = self.coins() - coins
+        if not math.isclose(got, expected, abs_tol=0.01) or self.popup_open(key):
+            raise RunFailed("the offline bonus after %d minutes (%s) paid %s merge coins, not %s"
+                            % (away, shown, got, expected))
+        self.say("offline bonus after %d minutes away (%s): %s merge coins collected"
+                 % (away, shown, got))
 
     # --- playing -------------------------------------------------------------------------
 
@@ -463,11 +583,16 @@ class Run:
                          % (n, board["level"], board["exp"],
                             sum(not lock["locked"] for lock in board["locks"]),
                             sorted(houses(board))))
-            what = self.player.move()
-            if what is None:
+            if self.player.move() is None:
                 # A full board: the houses pay while time runs, then the boxes go on.
                 self.game.step(5)
-        raise RunFailed("%s: not reached in %d moves" % (what, max_moves))
+        board = self.player.board()
+        raise RunFailed("%s: not reached in %d moves (merge level %d, locks open %d, houses %s, "
+                        "%d free cells, boxes %s)"
+                        % (what, max_moves, board["level"],
+                           sum(not lock["locked"] for lock in board["locks"]),
+                           sorted(houses(board)), free_cells(board),
+                           [box and box["kind"] for box in board["boxes"]]))
 
     def popup_open(self, key):
         return key in self.game.send("popups").get("open", [])
@@ -511,6 +636,24 @@ class Run:
             raise RunFailed("the worker time did not run down: %.1f s, then %.1f s"
                             % (workers["time"], left))
         self.say("workers at work: %.1f s left" % left)
+
+    def workers_for_a_gift_ticket(self):
+        """The free gift ticket of the stage (from the second level-up at merge level 5), spent
+        on a block of worker time in the workers popup."""
+        self.play_until(lambda b: self.game.ok("shop")["gift_tickets"] > 0, "a free gift ticket")
+        self.player.close_all()
+        tickets = self.game.ok("shop")["gift_tickets"]
+        self.open_popup("workerButton", "MARGE_GAME_WORKERS")
+        before = self.game.ok("workers")
+        self.press_in("MARGE_GAME_WORKERS", "giftTicketBoostButton", 0.1)
+        after = self.game.ok("workers")
+        gained = after["time"] - before["time"]
+        if self.game.ok("shop")["gift_tickets"] != tickets - 1 or \
+                not before["granted_block"] - 1 <= gained <= before["granted_block"]:
+            raise RunFailed("a gift ticket gave %.1f s of worker time (a block is %.1f s), "
+                            "tickets %d then %d" % (gained, before["granted_block"], tickets,
+                                                   self.game.ok("shop")["gift_tickets"]))
+        self.say("workers for a gift ticket: +%.0f s, %s left" % (gained, after["time_text"]))
 
     def shop_tab(self, index):
         self.game.ok("click", path=SHOP + "/Card/tabs/tabButton_%d" % index)
@@ -572,24 +715,22 @@ class Run:
                  % (row["id"], row["kind"], row["power"], row["price_text"]))
         self.press_in("MARGE_GAME_SHOP", "closeButton")
 
-    def finish_stage(self):
-        """Plays the stage to its end and presses through to the next one, as a player does."""
+    def finish_stage(self, relaunch_on_map=None):
+        """Plays the stage to its end and presses through to the next one, as a player does.
+        With relaunch_on_map ("quit" or "kill") the game goes away while the world map waits
+        for its tap, and the player presses through again after the relaunch."""
         stage = self.player.board()["stage"]
         self.play_until(lambda b: not any(lock["locked"] for lock in b["locks"])
                         and self.game.ok("merge_world")["goal"]["ok"], "stage %d's goal" % stage)
         self.player.close_all()
         self.say("stage %d: every lock space open, the goal's four houses stand" % stage)
+        self.to_world_map()
+        if relaunch_on_map:
+            self.relaunch(relaunch_on_map, "with the world map waiting", leave=False)
+            if self.player.board()["stage"] != stage:
+                raise RunFailed("the relaunch on the world map moved the stage on by itself")
+            self.to_world_map()
         g = self.game
-        if not g.press("goalButton"):
-            raise RunFailed("goalButton could not be pressed")
-        g.step(0.5)
-        if not g.press("nextButton"):
-            raise RunFailed("the goal panel's nextButton could not be pressed")
-        if not g.wait(lambda: self.popup_open("MARGE_GAME_RESET"), 3):
-            raise RunFailed("the goal panel's nextButton did not open MARGE_GAME_RESET")
-        self.press_in("MARGE_GAME_RESET", "nextStageButton")
-        if not g.wait(lambda: g.active("tapToPlayButton"), 15):
-            raise RunFailed("the world map showed no tapToPlayButton")
         for _ in range(30):
             g.press("tapToPlayButton")
             g.step(0.5)
@@ -605,11 +746,41 @@ class Run:
                  % (board["stage"], board["level"], *[self.game.ok("merge_world")[k]
                                                        for k in ("world", "card")]))
 
+    def to_world_map(self):
+        """The goal panel's next button, the reset popup's next stage, the map's reveal."""
+        g = self.game
+        # A popup may open by itself meanwhile (the workers' offer when their time runs out):
+        # the player closes it and taps again.
+        for _ in range(5):
+            self.player.close_all()
+            if not g.press("goalButton"):
+                raise RunFailed("goalButton could not be pressed")
+            g.step(0.5)
+            if g.press("nextButton"):
+                break
+        else:
+            raise RunFailed("the goal panel's nextButton could not be pressed")
+        if not g.wait(lambda: self.popup_open("MARGE_GAME_RESET"), 3):
+            raise RunFailed("the goal panel's nextButton did not open MARGE_GAME_RESET")
+        self.press_in("MARGE_GAME_RESET", "nextStageButton")
+        if not g.wait(lambda: g.active("tapToPlayButton"), 15):
+            raise RunFailed("the world map showed no tapToPlayButton")
+
     def buy_coin_pack(self):
-        """The offers tab's smallest coin pack, for merge cash."""
+        """The offers tab's free cash behind a rewarded ad, then its smallest coin pack."""
         self.open_popup("cashShopButton", "MARGE_GAME_SHOP")
         self.shop_tab(3)
         cash = self.game.ok("wallet", key="MergeCash")["value"]
+        watched = self.game.ok("shop")["ad_num"]
+        self.game.ok("click", path=SHOP + "/Card/pages/tab_offer/adCash/adCashButton")
+        self.finish_ad()
+        shop = self.game.ok("shop")
+        if shop["merge_cash"] - cash != 30 or shop["ad_num"] != watched + 1:
+            raise RunFailed("the free cash ad paid %d merge cash, watched %d of %d"
+                            % (shop["merge_cash"] - cash, shop["ad_num"], shop["ad_max"]))
+        self.say("store: free cash ad watched (%d of %d), +30 merge cash"
+                 % (shop["ad_num"], shop["ad_max"]))
+        cash = shop["merge_cash"]
         spent = self.spent()
         coins = self.coins()
         self.game.ok("click", path=SHOP + "/Card/pages/tab_offer/coinPack_0/button")
@@ -623,6 +794,21 @@ class Run:
                             % (paid, got))
         self.say("store: coin pack bought, %d merge cash for %s merge coins" % (paid, got))
         self.press_in("MARGE_GAME_SHOP", "closeButton")
+
+    def visit_journal(self):
+        """The journal from its button: a family's page, then closed."""
+        self.open_popup("journalButton", "MARGE_GAME_JOURNAL")
+        families = [o for o in self.game.objects("JournalButton") if o["active"]]
+        if not families:
+            raise RunFailed("the journal lists no family")
+        self.game.ok("click", path=families[-1]["path"])
+        self.game.step(0.5)
+        journal = self.game.ok("merge_world")["journal"]
+        seen = {f["kind"]: f["seen"] for f in journal}
+        if not any(seen.values()):
+            raise RunFailed("the journal has seen nothing: %s" % seen)
+        self.press_in("MARGE_GAME_JOURNAL", "journalCloseButton")
+        self.say("journal: %d families, levels seen %s" % (len(journal), seen))
 
     def draw_expert(self):
         """The store's free daily expert draw, behind a rewarded ad."""
@@ -645,7 +831,7 @@ class Run:
         self.press_in("GET_EXPERT", "closeButton")
         self.player.close_all()
         # The next local midnight opens it again.
-        self.game.ok("clock", advance_minutes=24 * 60)
+        self.clock(24 * 60)
         if not self.game.ok("expert")["ad_open"]:
             raise RunFailed("a day later the free expert draw is still closed")
         self.say("a day on (clock): the free expert draw is open again")
@@ -672,25 +858,28 @@ class Run:
         self.relaunch("quit", "after the tutorial")
 
         self.hire_workers()
-        self.relaunch("kill", "with the workers at work")
+        self.relaunch("kill", "on the merge screen, the workers at work", leave=False)
 
+        self.workers_for_a_gift_ticket()
         self.buy_city_level()
         self.buy_boost()
-        self.relaunch("quit", "after the city level and the boost")
+        self.relaunch("quit", "after the city level and the boost", away=20)
 
-        self.finish_stage()
-        self.relaunch("quit", "at the start of stage 2")
+        self.finish_stage(relaunch_on_map="kill")
+        self.relaunch("quit", "at the start of stage 2", away=5)
 
         self.buy_coin_pack()
+        self.visit_journal()
         self.draw_expert()
         self.start_coin_boost()
-        self.relaunch("kill", "with the coin boost running")
+        self.relaunch("kill", "on the merge screen, the coin boost running", leave=False)
 
-        self.finish_stage()
+        self.finish_stage(relaunch_on_map="quit")
         after = self.relaunch("quit", "at the start of stage 3")
         if after["stage"] != 3:
             raise RunFailed("the run ended on stage %d, not 3" % after["stage"])
         self.moves += self.player.moves
+        self.collect_log()
         self.game.quit()
         self.game = None
         return after
@@ -759,8 +948,9 @@ def main(argv):
         print("mergerun: game folder kept: %s" % folder)
         return 1
     print("mergerun: OK stage %d, merge level %d, %d launches, %d relaunch checks, "
-          "%d merge presses, %.1f s" % (final["stage"], final["level"][0], run.launches,
-                                        run.checks, run.moves, seconds))
+          "%d merge presses, %d logged errors, %.1f s"
+          % (final["stage"], final["level"][0], run.launches, run.checks, run.moves,
+             len(run.logged), seconds))
     if args.keep:
         print("mergerun: game folder kept: %s" % folder)
     else:

@@ -256,4 +256,51 @@ TEST(MergeEndToEnd, AFreshPlayerReachesTheThirdLockSpaceAndARelaunchKeepsItAll) 
     EXPECT_EQ(again.Process().Wait(), 0);
 }
 
+// The worker time through a relaunch: saved on quit, read as saved (not as the 0 the new run's
+// workers start from) until the board is built, kept by a save pass before that, and given back
+// by the board's first build.
+TEST(MergeEndToEnd, WorkerTimeReadsAsSavedUntilTheBoardGivesItBackAfterARelaunch) {
+    TempDirectory dir;
+    double left = 0;
+    {
+        DriverSession game(dir.Path(), kOptions);
+        EnterStage(game);
+        for (int level = 1; level < 20 && !Active(game, "startButton"); ++level)
+            ASSERT_TRUE(SolveLevel(game)) << "level " << level << "\n" << game.Stderr();
+        game.SendOk({{"cmd", "click"}, {"name", "startButton"}});
+        ASSERT_TRUE(WaitActive(game, "MergeGame", 2));
+        game.SendOk({{"cmd", "step"}, {"seconds", 0.5}});
+        app::MergeAutoplay player({[&game](const json& c) { return game.Send(c); }, {}, {}});
+        ASSERT_TRUE(player.FinishTutorial()) << game.Stderr();
+        game.SendOk({{"cmd", "workers"}, {"grant", 90}});
+        game.SendOk({{"cmd", "step"}, {"seconds", 2}});
+        left = game.SendOk({{"cmd", "workers"}})["time"];
+        EXPECT_GT(left, 80);
+        EXPECT_LT(left, 90);
+        EXPECT_EQ(game.SendOk({{"cmd", "quit"}}), json({{"ok", true}}));
+        EXPECT_EQ(game.Process().Wait(), 0);
+    }
+    DriverSession again(dir.Path(), kOptions);
+    EnterStage(again);
+    json workers = again.SendOk({{"cmd", "workers"}});
+    EXPECT_FALSE(workers["built"]) << workers;
+    EXPECT_FALSE(workers.contains("time")) << "no running count to report before the board";
+    EXPECT_NEAR(workers["saved_time"].get<double>(), left, 0.01);
+    const json refused = again.Send({{"cmd", "workers"}, {"grant", 30}});
+    EXPECT_FALSE(refused.value("ok", true)) << refused;
+    again.SendOk({{"cmd", "app"}, {"event", "pause"}});
+    again.SendOk({{"cmd", "app"}, {"event", "resume"}});
+    EXPECT_NEAR(again.SendOk({{"cmd", "workers"}})["saved_time"].get<double>(), left, 0.01)
+        << "a save pass on the stage screen keeps the saved time";
+    again.SendOk({{"cmd", "click"}, {"name", "MergeButton"}});
+    ASSERT_TRUE(WaitActive(again, "MergeGame", 2));
+    workers = again.SendOk({{"cmd", "workers"}});
+    EXPECT_TRUE(workers["built"]);
+    EXPECT_TRUE(workers["active"]);
+    EXPECT_LE(workers["time"].get<double>(), left + 0.01);
+    EXPECT_GT(workers["time"].get<double>(), left - 3) << "given back, less the frames since";
+    EXPECT_EQ(again.SendOk({{"cmd", "quit"}}), json({{"ok", true}}));
+    EXPECT_EQ(again.Process().Wait(), 0);
+}
+
 }  // namespace

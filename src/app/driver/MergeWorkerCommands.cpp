@@ -58,7 +58,11 @@ json Workers(const json& command) {
         throw DriverError("the permanent-worker right is never taken back; permanent must be true");
     auto& right = Registered<qb::ModelMergeWorkerRight>("ModelMergeWorkerRight");
     auto& model = Registered<qb::ModelMergeGame>("ModelMergeGame");
+    // The manager exists with the merge screen, but its time is the saved one only once the
+    // board has been built this run: before that it reads 0, and the reply says not built.
     qb::MergeGameWorkerManager* workers = CurrentWorkers();
+    if (workers && !workers->TimeRestored())
+        workers = nullptr;
     if (grant && !workers)
         throw DriverError("the merge screen is not built yet: open the merge mode first");
 

@@ -33,6 +33,7 @@
 #include "merge/houses/MergeGameBatchGage.h"
 #include "merge/houses/MergeGameCoinBoostButton.h"
 #include "merge/houses/MergeGameEffect.h"
+#include "merge/store/MergeStoreContents.h"
 #include "merge/tutorial/MergeGameTutorial.h"
 #include "merge/tutorial/TapTutorial.h"
 #include "ui/CardParts.h"
@@ -156,6 +157,9 @@ void AddTopBar(Built& b) {
     engine::Animator* cashAnim = PopAnimator(&cash->Object());
     game->CashView =
         cash->Object().AddComponent<qb::WalletView>(qb::CurrencyKind::MergeCash, cash, cashAnim);
+    // The store's reward flights land on the two pills' icons.
+    qb::SetRewardCounters(coins->Object().Parent()->Find("icon"),
+                          cash->Object().Parent()->Find("icon"));
     // The "+" on the cash pill opens the store.
     GameObject* pill = cash->Object().Parent();
     engine::Image* plus = qb::card::Shape(pill, "cashShopButton", kPlus, {1, 0.5f},

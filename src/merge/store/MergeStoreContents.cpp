@@ -1,5 +1,7 @@
 #include "merge/store/MergeStoreContents.h"
 
+#include <string_view>
+
 #include "core/GameEvent.h"
 #include "core/GameEvents.h"
 #include "core/Models.h"
@@ -37,14 +39,41 @@ int StageLv() {
 
 }  // namespace
 
+namespace {
+
+// The counters the flights land on, held by handle: the screen that shows them may go first.
+engine::ObjectHandle& CoinCounter() {
+    static engine::ObjectHandle counter;
+    return counter;
+}
+engine::ObjectHandle& CashCounter() {
+    static engine::ObjectHandle counter;
+    return counter;
+}
+
+}  // namespace
+
+void SetRewardCounters(engine::GameObject* mergeCoin, engine::GameObject* mergeCash) {
+    CoinCounter() = engine::HandleOf(mergeCoin);
+    CashCounter() = engine::HandleOf(mergeCash);
+}
+
 void RunIconEffect(const char* effect, engine::GameObject* from, double now, double add,
                    int count) {
     IconEffectManager* manager = IconEffectManager::Instance();
     if (!manager && engine::Engine::HasCurrent())
         manager = IconEffectManager::Create(engine::Engine::Current());
     IconEffect* icons = manager ? manager->GetEffect(effect) : nullptr;
-    if (icons && from)
-        icons->RunEffect(from, now, add, count);
+    if (!icons || !from)
+        return;
+    // The effect is shared: point it at this flight's counter, and drop the value listeners an
+    // earlier user left (the counters follow their wallets by themselves).
+    const bool cash = std::string_view(effect) == IconEffectManager::kMergeCash;
+    icons->target = (cash ? CashCounter() : CoinCounter()).Get();
+    icons->onValueChange.DisconnectAll();
+    icons->onValueChangeDouble.DisconnectAll();
+    icons->onComplete.DisconnectAll();
+    icons->RunEffect(from, now, add, count);
 }
 
 double MergeGameStoreContentsCoin::Amount() const {

@@ -19,8 +19,14 @@ namespace qb {
 
 struct GameEvent;
 
+// The counters the store's reward flights land on: the merge screen's merge-coin and merge-cash
+// labels, set by the screen that shows them. Held by handle, so a flight after the screen has
+// gone lands nowhere (logged) instead of on a freed object.
+void SetRewardCounters(engine::GameObject* mergeCoin, engine::GameObject* mergeCash);
+
 // Flies `count` icons of the UI kit's effect `effect` ("merge_cash", "merge_coin") from `from`
-// to its counter, counting up from `now` by `add`. Nothing flies without the effect layer.
+// to its counter (SetRewardCounters), counting up from `now` by `add`. Nothing flies without
+// the effect layer.
 void RunIconEffect(const char* effect, engine::GameObject* from, double now, double add, int count);
 
 // An offer row: merge cash for merge coins (their amount grows with the stage) or for gift

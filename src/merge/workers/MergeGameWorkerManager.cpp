@@ -137,6 +137,8 @@ std::string MergeGameWorkerManager::GetTimeText() const {
 }
 
 void MergeGameWorkerManager::SaveTime() const {
+    if (!timeRestored_)
+        return;
     GameStores::Save().Save<float>(SaveKey, time_.Left());
 }
 

@@ -51,7 +51,11 @@ public:
     void PurchaseWorker();
     float GetTime() const { return time_.Left(); }
     std::string GetTimeText() const;
-    // Saves the time left now.
+    // Whether InitWoker has given the saved time back this run; until then GetTime reads 0
+    // whatever is saved.
+    bool TimeRestored() const { return timeRestored_; }
+    // Saves the time left now; nothing before the saved time has been given back, so a save
+    // pass on the stage screen of a new run never writes the 0 it starts from over it.
     void SaveTime() const;
 
     const std::vector<MergeGameWorker*>& Workers() const { return workerList_; }

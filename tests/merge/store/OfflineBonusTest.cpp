@@ -9,8 +9,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "merge/MergeModelFixture.h"
+#include "merge/store/MergeStoreContents.h"
 #include "merge/store/MergeStorePopUps.h"
 #include "merge/store/MergeStoreRules.h"
+#include "ui/IconEffect.h"
+#include "ui/IconEffectManager.h"
 
 namespace {
 
@@ -79,6 +82,40 @@ TEST_F(OfflineBonusTest, ThePopupPaysItsBonusOnce) {
     popUp->Open();
     popUp->CoinGet(2);
     EXPECT_DOUBLE_EQ(Coins() - before, 2800.0);
+}
+
+// The bonus flies into the merge screen's coin counter: a flight with a counter set, none (and
+// no crash) once the counter has gone; listeners an earlier user of the shared effect left on
+// it hear nothing of this flight.
+TEST_F(OfflineBonusTest, TheBonusFliesToTheCoinCounterWhileItIsThere) {
+    qb::IconEffect* effect =
+        qb::IconEffectManager::Create(engine_)->GetEffect(qb::IconEffectManager::kMergeCoin);
+    ASSERT_NE(effect, nullptr);
+    int stale = 0;
+    effect->onValueChange.Connect([&stale](int) { ++stale; });
+    engine::GameObject* counter = engine_.CreateObject("mergeCoinIcon");
+    qb::SetRewardCounters(counter, nullptr);
+    engine::GameObject* holder = engine_.CreateObject("MARGE_GAME_OFFLINE_BONUS");
+    auto* popUp = holder->AddComponent<qb::PopUpMargeGameOfflineBonus>();
+    for (const bool counterThere : {true, false}) {
+        SCOPED_TRACE(counterThere ? "counter there" : "counter gone");
+        if (!counterThere) {
+            engine_.Destroy(counter);
+            engine_.Step(1.0f / 60);
+        }
+        const double before = Coins();
+        popUp->SetOfflineBonus(600, 10);
+        popUp->Open();
+        popUp->CoinGet(1);
+        EXPECT_DOUBLE_EQ(Coins() - before, 600.0) << "paid either way";
+        engine_.Step(1.0f / 60);  // the first icon leaves in the next frame
+        EXPECT_EQ(effect->IconsInFlight() > 0, counterThere);
+        for (int i = 0; i < 120; ++i)
+            engine_.Step(1.0f / 60);
+        EXPECT_EQ(effect->IconsInFlight(), 0);
+    }
+    EXPECT_EQ(stale, 0);
+    qb::SetRewardCounters(nullptr, nullptr);
 }
 
 }  // namespace

@@ -126,6 +126,27 @@ TEST_F(WorkerSceneTest, TheSavedTimeIsGrantedOnceARunNotAgainAtANewStage) {
     EXPECT_FLOAT_EQ(fresh->GetTime(), 90.0f);
 }
 
+// A new run builds the manager with the merge screen but gives the saved time back only when
+// the board is first built; a save pass before that (the stage screen paused) keeps it.
+TEST_F(WorkerSceneTest, ASavePassBeforeTheBoardIsBuiltKeepsTheSavedTime) {
+    engine_.Destroy(&workers_->Object());  // the fixture's manager, restored with no time
+    Step();
+    Store().Save<float>(MergeGameWorkerManager::SaveKey, 90.0f);
+    auto* fresh = MergeGameWorkerManager::Create(&canvas_->Object());
+    fresh->SetParts(board_, nullptr);
+    Step();
+    EXPECT_FALSE(fresh->TimeRestored());
+    engine_.SendApplicationPause(true);
+    engine_.SendApplicationQuit();
+    EXPECT_FLOAT_EQ(SavedTime(), 90.0f);
+    fresh->InitWoker();
+    EXPECT_TRUE(fresh->TimeRestored());
+    EXPECT_FLOAT_EQ(fresh->GetTime(), 90.0f);
+    StepSeconds(10);
+    engine_.SendApplicationPause(true);
+    EXPECT_NEAR(SavedTime(), 80.0f, 0.1f) << "once given back, the time left is saved";
+}
+
 TEST_F(WorkerSceneTest, ASavedTimeTheGameDidNotWriteReadsAsNone) {
     for (float bad : {-30.0f, std::numeric_limits<float>::infinity()}) {
         Store().Save<nlohmann::json>(MergeGameWorkerManager::SaveKey, nlohmann::json(bad));
