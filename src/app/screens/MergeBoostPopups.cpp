@@ -133,7 +133,8 @@ void BuildCoinBoostPopUp(GameObject* layer, qb::MergePopUpManager& popUps) {
     holder->SetActive(false);
     auto* popUp = holder->AddComponent<qb::PopUpMargeGameBoostCoin>();
     popUp->openOffer = [] { qb::PopUpMargeGameStore::OpenOffer(); };
-    const Vec2 cardSize{880, 1100};
+    // Tall enough for the ticket's row under the two pay buttons and the close pill under it.
+    const Vec2 cardSize{880, 1200};
     GameObject* c = card::Card(holder, cardSize);
     card::KeyedLabel(c, "title", "merge_coin_boost_title", 70, card::kInk)
         ->Object()
@@ -189,7 +190,7 @@ void BuildCoinBoostPopUp(GameObject* layer, qb::MergePopUpManager& popUps) {
     ticket->text = std::to_string(1);
     GiftTicketCounter(&popUp->_giftTicketBoostButton->Object(), "boostTicketsLeft");
     popUp->_giftTicketBoostButton->Object().SetActive(false);
-    popUp->AddCloseButton(card::ClosePill(c, "closeButton", cardSize.y - 110));
+    popUp->AddCloseButton(card::ClosePill(c, "closeButton", cardSize.y - 120));
     popUps._popUps.push_back(popUp);
 }
 

@@ -39,9 +39,10 @@ using engine::GameObject;
 using engine::Vec2;
 namespace card = qb::card;
 
-constexpr Vec2 kMapCard{960, 1640};
+// The card stays clear of the banner at the screen's foot.
+constexpr Vec2 kMapCard{960, 1560};
 constexpr float kViewportTop = 200;
-constexpr float kViewportHeight = 1150;
+constexpr float kViewportHeight = 1080;
 constexpr Vec2 kStageCard{820, 270};
 constexpr float kStagePitch = 300;
 constexpr Color kLaterInset = Color::Hex(0xEFE4D3);
