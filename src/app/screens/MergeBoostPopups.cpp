@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "economy/WalletView.h"
 #include "engine/GameObject.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -181,13 +182,13 @@ void BuildCoinBoostPopUp(GameObject* layer, qb::MergePopUpManager& popUps) {
     GameObject* cashGrey = nullptr;
     popUp->_boostCashButton = PricePill(c, "boostCashButton", {0.5f, 0.0f}, {170, 760}, pill,
                                         "sprites/merge/Icons/cash", cash, cashGrey);
-    cash->text = std::to_string(popUp->cashNum);
+    cash->text = qb::WalletView::GetString(popUp->cashNum);
     engine::Text* ticket = nullptr;
     GameObject* ticketGrey = nullptr;
     popUp->_giftTicketBoostButton =
         PricePill(c, "giftTicketBoostButton", {0.5f, 0.0f}, {0, 890}, {340, 104},
                   "sprites/merge/Icons/ticket", ticket, ticketGrey);
-    ticket->text = std::to_string(1);
+    ticket->text = qb::WalletView::GetString(1);
     GiftTicketCounter(&popUp->_giftTicketBoostButton->Object(), "boostTicketsLeft");
     popUp->_giftTicketBoostButton->Object().SetActive(false);
     popUp->AddCloseButton(card::ClosePill(c, "closeButton", cardSize.y - 120));

@@ -274,7 +274,7 @@ void BuildCashChestPopUp(GameObject* layer, qb::MergePopUpManager& popUps) {
     GameObject* grey = nullptr;
     popUp->_openButton = PricePill(c, "openButton", {-170, size.y / 2 - 130}, {300, 110},
                                    "sprites/merge/Icons/cash", cost, grey);
-    cost->text = std::to_string(qb::PopUpMargeGameCashChest::Cost);
+    cost->text = qb::WalletView::GetString(qb::PopUpMargeGameCashChest::Cost);
     engine::Button* later = card::Pill(c, "closeButton", {0.5f, 0.0f}, {170, size.y - 130},
                                        {300, 110}, card::kInset, card::kCardEdge);
     card::KeyedLabel(later->Object().Find("face"), "Label", "close", 44, card::kSoftInk)
