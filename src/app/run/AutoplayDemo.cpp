@@ -397,7 +397,11 @@ std::string AutoplayDemo::PassWorldMap(MergeAutoplay& player, const std::filesys
     if (player.Board().value("stage", 1) < 2)
         return "stage 2 did not begin";
     StepSeconds(2.0);  // the cloud lifts off the new board
+    // The new stage's first notice is pictured, then read and closed, as a player would.
     PictureNewPopups(dir, record);
+    for (const std::string& key : OpenPopups())
+        Send({{"cmd", "popups"}, {"close", key}});
+    StepSeconds(0.5);
     Screenshot(dir, "merge_stage_2", record);
     return "";
 }

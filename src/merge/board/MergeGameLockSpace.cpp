@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -81,6 +82,9 @@ void MergeGameLockSpace::Cover(engine::Vec2 anchorTopLeft, float cellSize) {
     const engine::Vec2 size{static_cast<float>(maxX - minX + 1) * cellSize,
                             static_cast<float>(maxY - minY + 1) * cellSize};
     t.sizeDelta = size_ = size;
+    ownCells_.clear();
+    for (const GridPos& p : LockRelativePos)
+        ownCells_.push_back({p.x - minX, p.y - minY});
     int n = 0;
     for (const GridPos& p : LockRelativePos) {
         // A pixel of overlap, so the fog has no seams between its tiles.
@@ -92,6 +96,39 @@ void MergeGameLockSpace::Cover(engine::Vec2 anchorTopLeft, float cellSize) {
         tile->raycastTarget = true;  // the whole fog takes the tap
     }
     Layout();
+}
+
+bool MergeGameLockSpace::CoversSquare(engine::Vec2 centre, float side) const {
+    const float c = cellSize_;
+    const int x0 = static_cast<int>(std::floor((centre.x - side / 2) / c));
+    const int x1 = static_cast<int>(std::floor((centre.x + side / 2 - 0.01f) / c));
+    const int y0 = static_cast<int>(std::floor((centre.y - side / 2) / c));
+    const int y1 = static_cast<int>(std::floor((centre.y + side / 2 - 0.01f) / c));
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (std::find(ownCells_.begin(), ownCells_.end(), GridPos{x, y}) == ownCells_.end())
+                return false;
+    return true;
+}
+
+engine::Vec2 MergeGameLockSpace::BadgeCentre(engine::Vec2 centre, float side) const {
+    // The middle of the space, unless the space's shape leaves it over another space's fog,
+    // which would cover part of the badge: then the middle of its own cell nearest there.
+    if (ownCells_.empty() || CoversSquare(centre, side))
+        return centre;
+    engine::Vec2 best{0, 0};
+    float bestDistance = INFINITY;
+    for (const GridPos& p : ownCells_) {
+        const engine::Vec2 at{(static_cast<float>(p.x) + 0.5f) * cellSize_,
+                              (static_cast<float>(p.y) + 0.5f) * cellSize_};
+        const float d =
+            (at.x - centre.x) * (at.x - centre.x) + (at.y - centre.y) * (at.y - centre.y);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = at;
+        }
+    }
+    return best;
 }
 
 void MergeGameLockSpace::Layout() {
@@ -109,7 +146,8 @@ void MergeGameLockSpace::Layout() {
     // Beside a castle the badge sits at its foot, smaller.
     const float badgeSide = castle ? side * 0.62f : side;
     const engine::Vec2 badgeAt =
-        castle ? engine::Vec2{size.x - badgeSide * 0.6f, size.y - badgeSide * 0.6f} : centre;
+        castle ? engine::Vec2{size.x - badgeSide * 0.6f, size.y - badgeSide * 0.6f}
+               : BadgeCentre(centre, badgeSide);
     badge_->Transform().Place({0, 0}, badgeAt, {badgeSide, badgeSide});
     _unlockObj->Transform().Place({0, 0}, badgeAt, {badgeSide * 1.05f, badgeSide * 1.05f});
     _lvText->fontSize = badgeSide * 0.3f;
