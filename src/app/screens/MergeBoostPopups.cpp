@@ -65,7 +65,9 @@ qb::MergeGameBoostContents* BoostRow(GameObject* parent) {
     auto* contents = row->AddComponent<qb::MergeGameBoostContents>();
     contents->rect = element;
     contents->baseSize = kRowSize;
-    card::Shape(row, "shadow", card::kInk.WithAlpha(0.08f), {0.5f, 0.5f}, {0, 5},
+    // The rows stand on the store's plain inset page, so their shadow is drawn in the colour
+    // the faint ink makes there: an opaque fill instead of a blend of the whole row.
+    card::Shape(row, "shadow", Color::Lerp(card::kInset, card::kInk, 0.08f), {0.5f, 0.5f}, {0, 5},
                 kRowSize - Vec2{0, 14}, 36);
     engine::Image* back =
         card::Shape(row, "back", kRow, {0.5f, 0.5f}, {0, 0}, kRowSize - Vec2{0, 14}, 36);
@@ -141,8 +143,9 @@ void BuildCoinBoostPopUp(GameObject* layer, qb::MergePopUpManager& popUps) {
         ->Object()
         .Transform()
         .Place({0.5f, 0.0f}, {0, 100}, {700, 90});
-    engine::Image* glow = card::Shape(c, "glow", card::kSun.WithAlpha(0.45f), {0.5f, 0.0f},
-                                      {0, 290}, {230, 230}, 115);
+    // On the plain card face: the colour the translucent sun makes there, drawn opaque.
+    engine::Image* glow = card::Shape(c, "glow", Color::Lerp(card::kCard, card::kSun, 0.45f),
+                                      {0.5f, 0.0f}, {0, 290}, {230, 230}, 115);
     Picture(&glow->Object(), "coin", "sprites/merge/Icons/coin", {0.5f, 0.5f}, {0, 0}, {170, 170});
     engine::Text* body = card::KeyedLabel(c, "body", "merge_coin_boost_body", 42, card::kSoftInk);
     body->wrap = true;

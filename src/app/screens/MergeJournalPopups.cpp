@@ -224,8 +224,9 @@ qb::PopUpMargeGameNewDiscovery* BuildDiscovery(GameObject* layer, qb::MergePopUp
     auto* popUp = holder->AddComponent<qb::PopUpMargeGameNewDiscovery>();
     GameObject* c = card::Card(holder, {860, 1060});
     Title(c, "merge_new_discovery");
-    engine::Image* glow = card::Shape(c, "glow", card::kSun.WithAlpha(0.55f), {0.5f, 0.0f},
-                                      {0, 400}, {400, 400}, 200);
+    // On the plain card face: the colour the translucent sun makes there, drawn opaque.
+    engine::Image* glow = card::Shape(c, "glow", Color::Lerp(card::kCard, card::kSun, 0.55f),
+                                      {0.5f, 0.0f}, {0, 400}, {400, 400}, 200);
     auto* pulse = glow->Object().AddComponent<engine::Animator>();
     pulse->AddState("Glow", engine::AnimationClip::Pulse(0.05f, 1.4f));
     pulse->SetDefaultState("Glow");

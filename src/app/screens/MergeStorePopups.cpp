@@ -291,8 +291,9 @@ void BuildFreeGiftPopUp(GameObject* layer, qb::MergePopUpManager& popUps) {
     GameObject* c = PopUpCard(layer, qb::PopUpMargeGameFreeGift::kKey, size, holder);
     auto* popUp = holder->AddComponent<qb::PopUpMargeGameFreeGift>();
     Title(c, "merge_free_gift_title", 100);
-    engine::Image* glow = card::Shape(c, "glow", card::kSun.WithAlpha(0.45f), {0.5f, 0.0f},
-                                      {0, 320}, {260, 260}, 130);
+    // On the plain card face: the colour the translucent sun makes there, drawn opaque.
+    engine::Image* glow = card::Shape(c, "glow", Color::Lerp(card::kCard, card::kSun, 0.45f),
+                                      {0.5f, 0.0f}, {0, 320}, {260, 260}, 130);
     Picture(&glow->Object(), "ticket", "sprites/merge/Icons/ticket", {0.5f, 0.5f}, {0, 0},
             {200, 200});
     Body(c, "merge_free_gift_body", 540, 700);

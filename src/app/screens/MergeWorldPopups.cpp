@@ -196,8 +196,9 @@ void BuildComplete(GameObject* layer, qb::MergePopUpManager& popUps) {
         ->Object()
         .Transform()
         .Place({0.5f, 0.0f}, {0, 110}, {720, 100});
-    engine::Image* glow = card::Shape(c, "glow", card::kSun.WithAlpha(0.55f), {0.5f, 0.0f},
-                                      {0, 370}, {380, 380}, 190);
+    // On the plain card face: the colour the translucent sun makes there, drawn opaque.
+    engine::Image* glow = card::Shape(c, "glow", Color::Lerp(card::kCard, card::kSun, 0.55f),
+                                      {0.5f, 0.0f}, {0, 370}, {380, 380}, 190);
     auto* spin = glow->Object().AddComponent<engine::Animator>();
     spin->AddState("Glow", engine::AnimationClip::Pulse(0.05f, 1.4f));
     spin->SetDefaultState("Glow");
