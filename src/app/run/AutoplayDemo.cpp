@@ -306,8 +306,20 @@ bool AutoplayDemo::VisitWorkers(const std::filesystem::path& dir, json& record) 
     } else {
         Send({{"cmd", "popups"}, {"close", "MARGE_GAME_WORKERS"}});
     }
-    // The figures leave their homes for the board's work.
-    StepSeconds(2.5);
+    // Boxes for them to open, then the figures leave their homes for the board's work: the
+    // picture catches one on its way.
+    for (int i = 0; i < 3; ++i) {
+        Click("mergeGamePopButton");
+        StepSeconds(0.2);
+    }
+    for (double waited = 0; waited < 4; waited += 0.1) {
+        bool walking = false;
+        for (const json& w : Send({{"cmd", "workers"}}).value("workers", json::array()))
+            walking = walking || w.value("state", "") == "Moving";
+        if (walking && waited >= 0.3)
+            break;
+        StepSeconds(0.1);
+    }
     Screenshot(dir, "merge_workers_at_work", record);
     return true;
 }
@@ -410,7 +422,11 @@ std::string AutoplayDemo::PassWorldMap(MergeAutoplay& player, const std::filesys
     if (player.Board().value("stage", 1) < 2)
         return "stage 2 did not begin";
     StepSeconds(2.0);  // the cloud lifts off the new board
+    // The new stage's first notice is pictured, then read and closed, as a player would.
     PictureNewPopups(dir, record);
+    for (const std::string& key : OpenPopups())
+        Send({{"cmd", "popups"}, {"close", key}});
+    StepSeconds(0.5);
     Screenshot(dir, "merge_stage_2", record);
     return "";
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "economy/WalletView.h"
 #include "engine/GameObject.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -64,7 +65,9 @@ qb::MergeGameBoostContents* BoostRow(GameObject* parent) {
     auto* contents = row->AddComponent<qb::MergeGameBoostContents>();
     contents->rect = element;
     contents->baseSize = kRowSize;
-    card::Shape(row, "shadow", card::kInk.WithAlpha(0.08f), {0.5f, 0.5f}, {0, 5},
+    // The rows stand on the store's plain inset page, so their shadow is drawn in the colour
+    // the faint ink makes there: an opaque fill instead of a blend of the whole row.
+    card::Shape(row, "shadow", Color::Lerp(card::kInset, card::kInk, 0.08f), {0.5f, 0.5f}, {0, 5},
                 kRowSize - Vec2{0, 14}, 36);
     engine::Image* back =
         card::Shape(row, "back", kRow, {0.5f, 0.5f}, {0, 0}, kRowSize - Vec2{0, 14}, 36);
@@ -133,14 +136,16 @@ void BuildCoinBoostPopUp(GameObject* layer, qb::MergePopUpManager& popUps) {
     holder->SetActive(false);
     auto* popUp = holder->AddComponent<qb::PopUpMargeGameBoostCoin>();
     popUp->openOffer = [] { qb::PopUpMargeGameStore::OpenOffer(); };
-    const Vec2 cardSize{880, 1100};
+    // Tall enough for the ticket's row under the two pay buttons and the close pill under it.
+    const Vec2 cardSize{880, 1200};
     GameObject* c = card::Card(holder, cardSize);
     card::KeyedLabel(c, "title", "merge_coin_boost_title", 70, card::kInk)
         ->Object()
         .Transform()
         .Place({0.5f, 0.0f}, {0, 100}, {700, 90});
-    engine::Image* glow = card::Shape(c, "glow", card::kSun.WithAlpha(0.45f), {0.5f, 0.0f},
-                                      {0, 290}, {230, 230}, 115);
+    // On the plain card face: the colour the translucent sun makes there, drawn opaque.
+    engine::Image* glow = card::Shape(c, "glow", Color::Lerp(card::kCard, card::kSun, 0.45f),
+                                      {0.5f, 0.0f}, {0, 290}, {230, 230}, 115);
     Picture(&glow->Object(), "coin", "sprites/merge/Icons/coin", {0.5f, 0.5f}, {0, 0}, {170, 170});
     engine::Text* body = card::KeyedLabel(c, "body", "merge_coin_boost_body", 42, card::kSoftInk);
     body->wrap = true;
@@ -180,16 +185,16 @@ void BuildCoinBoostPopUp(GameObject* layer, qb::MergePopUpManager& popUps) {
     GameObject* cashGrey = nullptr;
     popUp->_boostCashButton = PricePill(c, "boostCashButton", {0.5f, 0.0f}, {170, 760}, pill,
                                         "sprites/merge/Icons/cash", cash, cashGrey);
-    cash->text = std::to_string(popUp->cashNum);
+    cash->text = qb::WalletView::GetString(popUp->cashNum);
     engine::Text* ticket = nullptr;
     GameObject* ticketGrey = nullptr;
     popUp->_giftTicketBoostButton =
         PricePill(c, "giftTicketBoostButton", {0.5f, 0.0f}, {0, 890}, {340, 104},
                   "sprites/merge/Icons/ticket", ticket, ticketGrey);
-    ticket->text = std::to_string(1);
+    ticket->text = qb::WalletView::GetString(1);
     GiftTicketCounter(&popUp->_giftTicketBoostButton->Object(), "boostTicketsLeft");
     popUp->_giftTicketBoostButton->Object().SetActive(false);
-    popUp->AddCloseButton(card::ClosePill(c, "closeButton", cardSize.y - 110));
+    popUp->AddCloseButton(card::ClosePill(c, "closeButton", cardSize.y - 120));
     popUps._popUps.push_back(popUp);
 }
 

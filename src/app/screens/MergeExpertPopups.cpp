@@ -159,7 +159,7 @@ void BuildEquipPopUp(GameObject* layer, qb::MergePopUpManager& popUps) {
     title->Object().Transform().Place({0.5f, 0.0f}, {-120, 100}, {560, 96});
     engine::Image* count =
         card::Shape(c, "countPill", card::kInset, {1, 0}, {-190, 100}, {280, 76}, 38);
-    Picture(&count->Object(), "icon", "sprites/merge/Expert/postman", {0, 0.5f}, {44, 0}, {64, 64});
+    Picture(&count->Object(), "icon", "sprites/merge/Icons/expert", {0, 0.5f}, {44, 0}, {64, 64});
     popUp->_expertNumText = card::Label(&count->Object(), "expertNumText", 42, card::kInk);
     popUp->_expertNumText->Object().Transform().Stretch(84, 0, 24, 0);
 

@@ -27,8 +27,9 @@ constexpr Vec2 kPrice{250, 104};
 
 using qb::card::Picture;
 
-// One draw row: a white card with the rarity's badge of portraits, its title and body on the
-// left, the price pill on the right with a grey cover while the player cannot pay.
+// One draw row: a white card, as the store's other rows, with the rarity's badge of portraits,
+// its title and body on the left, the price pill on the right with a grey cover while the player
+// cannot pay.
 qb::MergeGameExpertGachaItem* Row(GameObject* page, const std::string& name, int row, Color badge,
                                   const std::string& portrait, bool ad) {
     // Four rows share the page's height.
@@ -41,7 +42,6 @@ qb::MergeGameExpertGachaItem* Row(GameObject* page, const std::string& name, int
     GameObject* o = &back->Object();
     o->SetActive(false);  // the item's fields are set before it wakes
     auto* item = o->AddComponent<qb::MergeGameExpertGachaItem>();
-    card::Shape(o, "edge", card::kCardEdge, {0, 0.5f}, {20, 0}, {8, rowHeight - 60}, 4);
 
     const float r = std::min(170.0f, rowHeight - 40);
     engine::Image* ring = card::Shape(o, "badge", badge, {0, 0.5f}, {120, 0}, {r, r}, r / 2);
@@ -72,9 +72,11 @@ qb::MergeGameExpertGachaItem* Row(GameObject* page, const std::string& name, int
         item->_costText = card::Label(buyFace, "costText", 40, Color::White());
         item->_costText->Object().Transform().Stretch(78, 0, 16, 0);
     }
-    // The cover greys the pill and still lets the press through to it: the wallet refuses.
-    engine::Image* gray = card::Shape(&buy->Object(), "grayImage", Color::Hex(0xB9B0A6, 0.72f),
-                                      {0.5f, 0.5f}, {0, 0}, kPrice, kPrice.y / 2);
+    // The cover greys the pill and still lets the press through to it: the wallet refuses. A
+    // price shows through it; the free draw's cover is solid, as it carries its own countdown.
+    const Color cover = ad ? Color::Hex(0xD9D0C6) : Color::Hex(0xB9B0A6, 0.72f);
+    engine::Image* gray =
+        card::Shape(&buy->Object(), "grayImage", cover, {0.5f, 0.5f}, {0, 0}, kPrice, kPrice.y / 2);
     item->_grayImage = &gray->Object();
     gray->Object().SetActive(false);
     return item;

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "localization/KeyTextLocalizer.h"
+#include "localization/LocalizedLabel.h"
 #include "merge/MergeGame.h"
 #include "merge/MergePopUpManager.h"
 #include "merge/PopUpKeyMargeGame.h"
@@ -46,12 +47,13 @@ using engine::GameObject;
 using engine::Vec2;
 namespace card = qb::card;
 
-constexpr Vec2 kJournalCard{1000, 1640};
+// The card stays clear of the banner at the screen's foot.
+constexpr Vec2 kJournalCard{1000, 1560};
 constexpr float kPageWidth = 900;
-constexpr float kStripY = 250;  // centre of the family strip
+constexpr float kStripY = 262;  // centre of the family strip, under the title
 constexpr float kStripHeight = 200;
 constexpr float kPagesTop = 380;
-constexpr float kPagesHeight = 1040;
+constexpr float kPagesHeight = 960;
 constexpr int kLevelsPerPage = 6;
 
 using qb::card::Picture;
@@ -131,13 +133,18 @@ qb::JournalObject* Page(GameObject& parent) {
     page->_numText = num;
     for (int k = 0; k < kLevelsPerPage; ++k) {
         const float x = -270 + (k % 3) * 270.0f;
-        const float y = 390 + (k / 3) * 330.0f;
+        const float y = 370 + (k / 3) * 300.0f;
         engine::Image* back = card::Shape(p, "level_" + std::to_string(k), Color::White(),
                                           {0.5f, 0.0f}, {x, y}, {240, 240}, 40);
         page->_images.push_back(
             Picture(&back->Object(), "image", "", {0.5f, 0.5f}, {0, 0}, {200, 200}));
         engine::Text* lv = card::Label(&back->Object(), "lv", 34, card::kSoftInk);
-        lv->text = k == 0 ? "\u2605" : "Lv." + std::to_string(k);
+        if (k == 0)
+            lv->text = "\u2605";  // the source, before the levels
+        else if (qb::KeyTextLocalizer* key = qb::LocalizedLabel::Keyed(*lv, "level")) {
+            key->parameters = {std::to_string(k)};
+            key->ChangeText();
+        }
         lv->Object().Transform().Place({0.5f, 1.0f}, {0, 34}, {200, 44});
     }
     return page;
@@ -217,8 +224,9 @@ qb::PopUpMargeGameNewDiscovery* BuildDiscovery(GameObject* layer, qb::MergePopUp
     auto* popUp = holder->AddComponent<qb::PopUpMargeGameNewDiscovery>();
     GameObject* c = card::Card(holder, {860, 1060});
     Title(c, "merge_new_discovery");
-    engine::Image* glow = card::Shape(c, "glow", card::kSun.WithAlpha(0.55f), {0.5f, 0.0f},
-                                      {0, 400}, {400, 400}, 200);
+    // On the plain card face: the colour the translucent sun makes there, drawn opaque.
+    engine::Image* glow = card::Shape(c, "glow", Color::Lerp(card::kCard, card::kSun, 0.55f),
+                                      {0.5f, 0.0f}, {0, 400}, {400, 400}, 200);
     auto* pulse = glow->Object().AddComponent<engine::Animator>();
     pulse->AddState("Glow", engine::AnimationClip::Pulse(0.05f, 1.4f));
     pulse->SetDefaultState("Glow");

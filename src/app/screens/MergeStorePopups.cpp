@@ -162,9 +162,9 @@ void Pack(GameObject* parent, const std::string& name, Vec2 at,
     pack->_costNum = cost;
     const bool coins = pays == qb::MergeGameStoreContentsCoin::Pays::MergeCoin;
     Picture(b, "icon", coins ? "sprites/merge/Icons/coin" : "sprites/merge/Icons/ticket",
-            {0.5f, 0.0f}, {0, 80}, {110, 110});
+            {0.5f, 0.0f}, {0, 72}, {100, 100});
     pack->_coinText = card::Label(b, "coinText", 44, card::kInk);
-    pack->_coinText->Object().Transform().Place({0.5f, 0.0f}, {0, 170}, {240, 56});
+    pack->_coinText->Object().Transform().Place({0.5f, 0.0f}, {0, 152}, {240, 56});
     GameObject* grey = nullptr;
     pack->button = PricePill(b, "button", {0, 90}, {220, 92}, "sprites/merge/Icons/cash",
                              pack->_costText, grey);
@@ -173,9 +173,10 @@ void Pack(GameObject* parent, const std::string& name, Vec2 at,
 
 void BuildOfferTab(qb::PopUpMargeGameStore& store) {
     GameObject* page = store.TabContent(qb::PopUpMargeGameStore::Offer);
-    // Free cash for ads, a few times a window.
+    // Free cash for ads, a few times a window; then the coin packs and the ticket packs, each
+    // under its heading, the page's height shared out evenly.
     engine::Image* free =
-        card::Shape(page, "adCash", Color::White(), {0.5f, 0.0f}, {0, 110}, {860, 200}, 40);
+        card::Shape(page, "adCash", Color::White(), {0.5f, 0.0f}, {0, 100}, {860, 184}, 40);
     GameObject* f = &free->Object();
     Picture(f, "icon", "sprites/merge/Icons/cash", {0, 0.5f}, {100, 0}, {130, 130});
     card::KeyedLabel(f, "title", "merge_store_free_cash", 44, card::kInk)
@@ -201,20 +202,34 @@ void BuildOfferTab(qb::PopUpMargeGameStore& store) {
     card::KeyedLabel(page, "coinsTitle", "merge_store_coins", 40, card::kSoftInk)
         ->Object()
         .Transform()
-        .Place({0.5f, 0.0f}, {0, 250}, {600, 50});
-    Pack(page, "coinPack_0", {-290, 290 + 150}, Pays::MergeCoin, 1000, 10);
-    Pack(page, "coinPack_1", {0, 290 + 150}, Pays::MergeCoin, 6000, 50);
-    Pack(page, "coinPack_2", {290, 290 + 150}, Pays::MergeCoin, 15000, 110);
+        .Place({0.5f, 0.0f}, {0, 232}, {600, 50});
+    Pack(page, "coinPack_0", {-290, 420}, Pays::MergeCoin, 1000, 10);
+    Pack(page, "coinPack_1", {0, 420}, Pays::MergeCoin, 6000, 50);
+    Pack(page, "coinPack_2", {290, 420}, Pays::MergeCoin, 15000, 110);
 
+    constexpr Vec2 kTicketsArea{888, 380};
+    constexpr float kTicketsY = 780;
     GameObject* tickets = page->CreateChild("giftTicketObj");
-    tickets->Transform().Place({0.5f, 0.0f}, {0, 640 + 170}, {888, 340});
+    tickets->Transform().Place({0.5f, 0.0f}, {0, kTicketsY}, kTicketsArea);
     card::KeyedLabel(tickets, "ticketsTitle", "merge_store_tickets", 40, card::kSoftInk)
         ->Object()
         .Transform()
         .Place({0.5f, 0.0f}, {0, 25}, {600, 50});
-    Pack(tickets, "ticketPack_0", {-145, 65 + 150}, Pays::GiftTicket, 1, 15);
-    Pack(tickets, "ticketPack_1", {145, 65 + 150}, Pays::GiftTicket, 5, 60);
+    Pack(tickets, "ticketPack_0", {-145, 220}, Pays::GiftTicket, 1, 15);
+    Pack(tickets, "ticketPack_1", {145, 220}, Pays::GiftTicket, 5, 60);
     store._giftTicketObj = tickets;
+
+    // Until the stage's free ticket has come, a note says how the ticket packs open.
+    engine::Image* later = card::Shape(page, "giftTicketLaterObj", Color::Clear(), {0.5f, 0.0f},
+                                       {0, kTicketsY}, kTicketsArea, 40);
+    GameObject* l = &later->Object();
+    card::Shape(l, "back", card::kCardEdge, {0.5f, 0.5f}, {0, 30}, {860, 250}, 40);
+    Picture(l, "icon", "sprites/merge/Icons/ticket", {0, 0.5f}, {120, 30}, {140, 140});
+    engine::Text* note =
+        card::KeyedLabel(l, "text", "merge_store_tickets_later", 38, card::kSoftInk);
+    note->wrap = true;
+    note->Object().Transform().Place({0, 0.5f}, {250 + 290, 30}, {560, 200});
+    store._giftTicketLaterObj = l;
 }
 
 GameObject* PopUpCard(GameObject* layer, const std::string& key, Vec2 size, GameObject*& holder) {
@@ -259,7 +274,7 @@ void BuildCashChestPopUp(GameObject* layer, qb::MergePopUpManager& popUps) {
     GameObject* grey = nullptr;
     popUp->_openButton = PricePill(c, "openButton", {-170, size.y / 2 - 130}, {300, 110},
                                    "sprites/merge/Icons/cash", cost, grey);
-    cost->text = std::to_string(qb::PopUpMargeGameCashChest::Cost);
+    cost->text = qb::WalletView::GetString(qb::PopUpMargeGameCashChest::Cost);
     engine::Button* later = card::Pill(c, "closeButton", {0.5f, 0.0f}, {170, size.y - 130},
                                        {300, 110}, card::kInset, card::kCardEdge);
     card::KeyedLabel(later->Object().Find("face"), "Label", "close", 44, card::kSoftInk)
@@ -276,8 +291,9 @@ void BuildFreeGiftPopUp(GameObject* layer, qb::MergePopUpManager& popUps) {
     GameObject* c = PopUpCard(layer, qb::PopUpMargeGameFreeGift::kKey, size, holder);
     auto* popUp = holder->AddComponent<qb::PopUpMargeGameFreeGift>();
     Title(c, "merge_free_gift_title", 100);
-    engine::Image* glow = card::Shape(c, "glow", card::kSun.WithAlpha(0.45f), {0.5f, 0.0f},
-                                      {0, 320}, {260, 260}, 130);
+    // On the plain card face: the colour the translucent sun makes there, drawn opaque.
+    engine::Image* glow = card::Shape(c, "glow", Color::Lerp(card::kCard, card::kSun, 0.45f),
+                                      {0.5f, 0.0f}, {0, 320}, {260, 260}, 130);
     Picture(&glow->Object(), "ticket", "sprites/merge/Icons/ticket", {0.5f, 0.5f}, {0, 0},
             {200, 200});
     Body(c, "merge_free_gift_body", 540, 700);

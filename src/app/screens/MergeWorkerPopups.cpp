@@ -349,7 +349,7 @@ PopUpMargeGameWorkers* MergeWorkerPopups(GameObject* layer, qb::MergePopUpManage
     popUp->_ticketText =
         PayButton(buttons, "giftTicketBoostButton", 0, card::kGreen, card::kGreenLip,
                   "sprites/merge/Icons/ticket", &popUp->_giftTicketBoostButton);
-    popUp->_ticketText->text = std::to_string(1);
+    popUp->_ticketText->text = qb::WalletView::GetString(1);
     GiftTicketCounter(&popUp->_giftTicketBoostButton->Object(), "workerTicketsLeft");
     popUp->_cashText = PayButton(buttons, "boostCashButton", 280, card::kGreen, card::kGreenLip,
                                  "sprites/merge/Icons/cash", &popUp->_boostCashButton);

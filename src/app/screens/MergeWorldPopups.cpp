@@ -39,9 +39,10 @@ using engine::GameObject;
 using engine::Vec2;
 namespace card = qb::card;
 
-constexpr Vec2 kMapCard{960, 1640};
+// The card stays clear of the banner at the screen's foot.
+constexpr Vec2 kMapCard{960, 1560};
 constexpr float kViewportTop = 200;
-constexpr float kViewportHeight = 1150;
+constexpr float kViewportHeight = 1080;
 constexpr Vec2 kStageCard{820, 270};
 constexpr float kStagePitch = 300;
 constexpr Color kLaterInset = Color::Hex(0xEFE4D3);
@@ -195,8 +196,9 @@ void BuildComplete(GameObject* layer, qb::MergePopUpManager& popUps) {
         ->Object()
         .Transform()
         .Place({0.5f, 0.0f}, {0, 110}, {720, 100});
-    engine::Image* glow = card::Shape(c, "glow", card::kSun.WithAlpha(0.55f), {0.5f, 0.0f},
-                                      {0, 370}, {380, 380}, 190);
+    // On the plain card face: the colour the translucent sun makes there, drawn opaque.
+    engine::Image* glow = card::Shape(c, "glow", Color::Lerp(card::kCard, card::kSun, 0.55f),
+                                      {0.5f, 0.0f}, {0, 370}, {380, 380}, 190);
     auto* spin = glow->Object().AddComponent<engine::Animator>();
     spin->AddState("Glow", engine::AnimationClip::Pulse(0.05f, 1.4f));
     spin->SetDefaultState("Glow");

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstddef>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -82,6 +82,9 @@ void MergeGameLockSpace::Cover(engine::Vec2 anchorTopLeft, float cellSize) {
     const engine::Vec2 size{static_cast<float>(maxX - minX + 1) * cellSize,
                             static_cast<float>(maxY - minY + 1) * cellSize};
     t.sizeDelta = size_ = size;
+    ownCells_.clear();
+    for (const GridPos& p : LockRelativePos)
+        ownCells_.push_back({p.x - minX, p.y - minY});
     int n = 0;
     for (const GridPos& p : LockRelativePos) {
         // A pixel of overlap, so the fog has no seams between its tiles.
@@ -95,13 +98,46 @@ void MergeGameLockSpace::Cover(engine::Vec2 anchorTopLeft, float cellSize) {
     Layout();
 }
 
+bool MergeGameLockSpace::CoversSquare(engine::Vec2 centre, float side) const {
+    const float c = cellSize_;
+    const int x0 = static_cast<int>(std::floor((centre.x - side / 2) / c));
+    const int x1 = static_cast<int>(std::floor((centre.x + side / 2 - 0.01f) / c));
+    const int y0 = static_cast<int>(std::floor((centre.y - side / 2) / c));
+    const int y1 = static_cast<int>(std::floor((centre.y + side / 2 - 0.01f) / c));
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (std::find(ownCells_.begin(), ownCells_.end(), GridPos{x, y}) == ownCells_.end())
+                return false;
+    return true;
+}
+
+engine::Vec2 MergeGameLockSpace::BadgeCentre(engine::Vec2 centre, float side) const {
+    // The middle of the space, unless the space's shape leaves it over another space's fog,
+    // which would cover part of the badge: then the middle of its own cell nearest there.
+    if (ownCells_.empty() || CoversSquare(centre, side))
+        return centre;
+    engine::Vec2 best{0, 0};
+    float bestDistance = INFINITY;
+    for (const GridPos& p : ownCells_) {
+        const engine::Vec2 at{(static_cast<float>(p.x) + 0.5f) * cellSize_,
+                              (static_cast<float>(p.y) + 0.5f) * cellSize_};
+        const float d =
+            (at.x - centre.x) * (at.x - centre.x) + (at.y - centre.y) * (at.y - centre.y);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = at;
+        }
+    }
+    return best;
+}
+
 void MergeGameLockSpace::Layout() {
     const engine::Vec2 size = size_;
     const float cellSize = cellSize_;
     if (size.x <= 0 || size.y <= 0)
         return;
     const float side = std::min(cellSize * 0.78f, std::min(size.x, size.y) * 0.9f);
-    const engine::Vec2 centre = PadlockCentre();
+    const engine::Vec2 centre = size * 0.5f;
     const bool castle = !_castleImage->sprite.empty();
     if (castle) {
         const float castleSide = std::min(size.x, size.y) * 0.82f;
@@ -110,43 +146,11 @@ void MergeGameLockSpace::Layout() {
     // Beside a castle the badge sits at its foot, smaller.
     const float badgeSide = castle ? side * 0.62f : side;
     const engine::Vec2 badgeAt =
-        castle ? engine::Vec2{size.x - badgeSide * 0.6f, size.y - badgeSide * 0.6f} : centre;
+        castle ? engine::Vec2{size.x - badgeSide * 0.6f, size.y - badgeSide * 0.6f}
+               : BadgeCentre(centre, badgeSide);
     badge_->Transform().Place({0, 0}, badgeAt, {badgeSide, badgeSide});
     _unlockObj->Transform().Place({0, 0}, badgeAt, {badgeSide * 1.05f, badgeSide * 1.05f});
     _lvText->fontSize = badgeSide * 0.3f;
-}
-
-engine::Vec2 MergeGameLockSpace::PadlockCentre() const {
-    // The middle of the covered cells, when it lies on one of them. A space that does not fill
-    // its bounding box (an L of three cells) has its middle on a corner it does not own, under
-    // a neighbouring space's fog: there the padlock goes to the middle of its own cell nearest
-    // it, so a tap on the padlock reaches this space.
-    const engine::Vec2 middle = size_ * 0.5f;
-    if (cellSize_ <= 0 || LockRelativePos.empty())
-        return middle;
-    int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
-    for (const GridPos& p : LockRelativePos) {
-        minX = std::min(minX, p.x);
-        minY = std::min(minY, p.y);
-        maxX = std::max(maxX, p.x);
-        maxY = std::max(maxY, p.y);
-    }
-    const std::size_t boxCells = static_cast<std::size_t>(maxX - minX + 1) * (maxY - minY + 1);
-    if (LockRelativePos.size() >= boxCells)
-        return middle;
-    engine::Vec2 best = middle;
-    float bestDistance = -1.0f;
-    for (const GridPos& p : LockRelativePos) {
-        const engine::Vec2 at{(static_cast<float>(p.x - minX) + 0.5f) * cellSize_,
-                              (static_cast<float>(p.y - minY) + 0.5f) * cellSize_};
-        const float dx = at.x - middle.x, dy = at.y - middle.y;
-        const float distance = dx * dx + dy * dy;
-        if (bestDistance < 0 || distance < bestDistance) {
-            best = at;
-            bestDistance = distance;
-        }
-    }
-    return best;
 }
 
 void MergeGameLockSpace::Reset() {

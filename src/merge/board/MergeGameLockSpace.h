@@ -52,13 +52,17 @@ protected:
 private:
     void Clicked();
     void Layout();
-    // Where the padlock sits, in this space's frame: on one of its own cells.
-    engine::Vec2 PadlockCentre() const;
+    // Whether the square of `side` centred at `centre` (in the space's frame) lies on the
+    // space's own cells only.
+    bool CoversSquare(engine::Vec2 centre, float side) const;
+    engine::Vec2 BadgeCentre(engine::Vec2 centre, float side) const;
 
     engine::GameObject* tiles_ = nullptr;
     engine::GameObject* badge_ = nullptr;
     engine::Animator* unlockAnim_ = nullptr;
     engine::Vec2 size_{0, 0};
+    // The covered cells, from the space's top-left cell.
+    std::vector<GridPos> ownCells_;
     float cellSize_ = 0.0f;
 };
 

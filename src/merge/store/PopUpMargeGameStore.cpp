@@ -71,9 +71,12 @@ void PopUpMargeGameStore::OnEnable() {
     for (engine::GameObject* o : _cityObjs)
         if (o)
             o->SetActive(MergeGameConstant::MergeCityEnable());
+    const bool tickets = Models::HasModel<ModelMergeGame>() &&
+                         Models::GetModel<ModelMergeGame>().IsGiftTicketPopView();
     if (_giftTicketObj)
-        _giftTicketObj->SetActive(Models::HasModel<ModelMergeGame>() &&
-                                  Models::GetModel<ModelMergeGame>().IsGiftTicketPopView());
+        _giftTicketObj->SetActive(tickets);
+    if (_giftTicketLaterObj)
+        _giftTicketLaterObj->SetActive(!tickets);
 }
 
 void PopUpMargeGameStore::Update() {

@@ -45,6 +45,8 @@ public:
     engine::Text* adTimeText = nullptr;
     engine::GameObject* _cashView = nullptr;  // where the free cash flies to
     engine::GameObject* _giftTicketObj = nullptr;
+    // Shown in the ticket offer's place until it opens, so the tab never ends in a blank.
+    engine::GameObject* _giftTicketLaterObj = nullptr;
     std::vector<engine::GameObject*> _expertObjs;
     std::vector<engine::GameObject*> _cityObjs;
 

@@ -45,6 +45,7 @@ bool WorkerGrid::Place(const std::string& templateName, MergeGameStageGrid& cell
         Create(&parent, cell.Pos, board->CellSize(), setting ? setting->SpriteOf(0) : "");
     // The board is drawn anew at every stage, so the stage's goal is the one in play.
     grid->mergeHelpme->_goalImage->sprite = board->Model().GetLvSetting().GoalObjectSprite;
+    grid->mergeHelpme->_gridImage = &cell.Object();
     return true;
 }
 

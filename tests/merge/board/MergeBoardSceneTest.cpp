@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BoardSceneFixture.h"
 #include "engine/anim/Animator.h"
@@ -77,6 +78,42 @@ TEST_F(BoardSceneTest, TheFirstStageIsBuiltFromTheModelWithItsLockSpacesClosed) 
                 EXPECT_FALSE(At(x, y)->IsLock);
             }
         }
+}
+
+// The padlock sits in the middle of its space, but never over a cell the space does not cover,
+// where another space's fog (drawn later) would hide part of it.
+TEST_F(BoardSceneTest, ALockSpacesBadgeStaysOnItsOwnCells) {
+    Build();
+    constexpr float kCell = 100;
+    const std::vector<std::vector<GridPos>> shapes = {
+        {{0, 0}, {1, 0}, {2, 0}},                  // a row: the middle cell
+        {{0, 0}, {1, 0}, {0, 1}, {1, 1}},          // a square: the corner of its four cells
+        {{0, 0}, {0, 1}, {1, 1}},                  // an L: its middle lies on the missing cell
+        {{1, 0}, {0, 1}, {1, 1}, {2, 1}},          // an upside-down T: its middle is on an edge
+        {{0, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}},  // a U
+    };
+    for (std::size_t k = 0; k < shapes.size(); ++k) {
+        SCOPED_TRACE(k);
+        MergeGameLockSpace* space =
+            MergeGameLockSpace::Create(&canvas_->Object(), 20 + static_cast<int>(k));
+        space->LockRelativePos = shapes[k];
+        space->Cover({0, 0}, kCell);
+        Step();
+        int columns = 0;
+        for (const GridPos& p : shapes[k])
+            columns = std::max(columns, p.x + 1);
+        const engine::Rect frame = space->Object().Transform().ScreenRect();
+        const float cell = frame.w / static_cast<float>(columns);
+        const engine::Rect badge = space->Object().FindDeep("badge")->Transform().ScreenRect();
+        ASSERT_GT(badge.w, cell / 2);
+        for (float fx : {0.02f, 0.5f, 0.98f})
+            for (float fy : {0.02f, 0.5f, 0.98f}) {
+                const GridPos at{static_cast<int>((badge.x + badge.w * fx - frame.x) / cell),
+                                 static_cast<int>((badge.y + badge.h * fy - frame.y) / cell)};
+                EXPECT_NE(std::find(shapes[k].begin(), shapes[k].end(), at), shapes[k].end())
+                    << "the badge reaches cell " << at.x << "," << at.y;
+            }
+    }
 }
 
 TEST_F(BoardSceneTest, ATapOnASourcePopsALevelOneObjectIntoTheNearestFreeCell) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
+#include "platform/Stores.h"
 #include "testkit/TestGame.h"
 
 namespace {
@@ -141,5 +143,27 @@ TEST_F(StoreSceneTest, TheTicketButtonCountsTheTicketsHeld) {
     SendOk({{"cmd", "step"}, {"frames", 1}});
     EXPECT_FALSE(Active(counter));
 }
+
+// The offers tab shows the gift-ticket packs once the stage's free ticket has come (the second
+// counted level-up), and a note in their place until then: never both, never a blank.
+class StoreTicketOfferTest : public StoreSceneTest, public ::testing::WithParamInterface<int> {
+protected:
+    void PrepareDataDir(const std::filesystem::path& dataDir) override {
+        if (GetParam() > 0)
+            platform::Stores::Open(dataDir)->Save().Save("MERGE_GIFT_TICKET_FREE_CNT",
+                                                         json(GetParam()));
+    }
+};
+
+TEST_P(StoreTicketOfferTest, ThePacksOrTheirNoteShow) {
+    ASSERT_TRUE(Enter());
+    SendOk({{"cmd", "shop"}, {"tab", 3}});
+    SendOk({{"cmd", "step"}, {"frames", 2}});
+    const bool given = GetParam() >= 2;
+    EXPECT_EQ(Active(std::string(kOffer) + "/giftTicketObj"), given);
+    EXPECT_EQ(Active(std::string(kOffer) + "/giftTicketLaterObj"), !given);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelUpsCounted, StoreTicketOfferTest, ::testing::Values(0, 1, 2));
 
 }  // namespace

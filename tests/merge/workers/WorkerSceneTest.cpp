@@ -180,7 +180,7 @@ TEST_F(WorkerSceneTest, MovingAHouseTakesItsWorkerAlongAndThrowingItAwayRemovesI
 
 // A worker object stands in its cell as the worker with its figure bound there; a tap on its
 // cell opens its help bubble with the stage's goal picture, a tap on another cell does not, and
-// the bubble closes by itself once its time has passed.
+// the bubble closes by itself once its time has passed or soon after a press elsewhere.
 TEST_F(WorkerSceneTest, AWorkerObjectsBubbleOpensOnItsOwnCellAndClosesByItself) {
     board_->hooks.placeOtherObject = &qb::WorkerGrid::Place;
     Put(0, 5, Obj("Worker", 0));
@@ -208,6 +208,15 @@ TEST_F(WorkerSceneTest, AWorkerObjectsBubbleOpensOnItsOwnCellAndClosesByItself) 
     StepSeconds(help->_closeTime / 2 + 0.2f);
     EXPECT_FALSE(help->IsOpen());
     EXPECT_FALSE(help->_bubble->ActiveSelf());
+
+    // A press on its own cell keeps it; a press anywhere else closes it a moment later.
+    TapCell(0, 5);
+    TapCell(0, 5);
+    StepSeconds(qb::MergeHelpme::kOutsideCloseDelay + 0.1f);
+    EXPECT_TRUE(help->IsOpen());
+    TapCell(1, 6);
+    StepSeconds(qb::MergeHelpme::kOutsideCloseDelay + 0.1f);
+    EXPECT_FALSE(help->IsOpen());
 }
 
 }  // namespace
