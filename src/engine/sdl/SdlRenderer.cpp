@@ -129,6 +129,7 @@ Vec2 SdlRenderer::WindowToCanvas(Vec2 windowPixel) const {
 void SdlRenderer::BeginFrame() {
     mapping_ = CurrentMapping();
     drawCalls_ = 0;
+    shownInLayers_ = 0;
     drawnArea_ = 0;
     SDL_Renderer* r = renderer_.get();
     if (!IsHeadless()) {
@@ -182,7 +183,7 @@ void SdlRenderer::DrawComponents(GameObject& obj, bool post, RenderContext& ctx)
 
 void SdlRenderer::WalkCanvases(Engine& engine) {
     auto enter = [this](GameObject& o) {
-        if (cachedLayers_ && IsCachedLayer(o) && DrawLayer(o))
+        if (cachedLayers_ && !referenceShapes_ && IsCachedLayer(o) && DrawLayer(o))
             return false;
         DrawComponents(o, false, *this);
         return true;
@@ -194,6 +195,7 @@ void SdlRenderer::WalkCanvases(Engine& engine) {
 
 void SdlRenderer::EndFrame() {
     drawCallsLastFrame_ = drawCalls_;
+    shownLastFrame_ = drawCalls_ + shownInLayers_;
     drawnAreaLastFrame_ = drawnArea_;
     DropUnusedLayers();
     if (clips_.size() != 1 || alphas_.size() != 1)

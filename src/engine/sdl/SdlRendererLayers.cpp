@@ -81,16 +81,26 @@ bool SdlRenderer::DrawLayer(GameObject& root) {
                                             SDL_GetError());
             return false;
         }
+        const int callsBefore = drawCalls_;
+        const double areaBefore = drawnArea_;
         if (!RenderLayer(root, entry.texture.get(), area)) {
             entry.texture.reset();
             return false;
         }
+        entry.drawCalls = drawCalls_ - callsBefore;
+        entry.drawnArea = drawnArea_ - areaBefore;
+        // This frame drew the layer's contents and shows them; the copy adds nothing shown.
+        ++drawCalls_;
+        --shownInLayers_;
+    } else {
+        // Copied only: it shows what drawing it took.
+        ++drawCalls_;
+        shownInLayers_ += entry.drawCalls - 1;
+        if (!clippedOut_)
+            drawnArea_ += entry.drawnArea;
     }
-    ++drawCalls_;
     if (clippedOut_)
         return true;
-    CountArea({static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w),
-               static_cast<float>(area.h)});
     SDL_Texture* texture = entry.texture.get();
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
@@ -122,8 +132,9 @@ bool SdlRenderer::RenderLayer(GameObject& root, SDL_Texture* texture, const SDL_
     if (clips_.size() != 1 || alphas_.size() != 1)
         ReportOnce("unbalanced layer",
                    "renderer: a component in a cached layer left clip or alpha pushes unpopped");
-    UnpremultiplyTarget(texture, {0, 0, area.w, area.h});
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // A layer that covers its whole area (a backdrop) is copied without blending.
+    const bool opaque = UnpremultiplyTarget(texture, {0, 0, area.w, area.h});
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(r, previous);
     mapping_ = savedMapping;
     clips_ = std::move(savedClips);
@@ -132,7 +143,7 @@ bool SdlRenderer::RenderLayer(GameObject& root, SDL_Texture* texture, const SDL_
     return true;
 }
 
-void SdlRenderer::UnpremultiplyTarget(SDL_Texture* texture, const SDL_Rect& area) {
+bool SdlRenderer::UnpremultiplyTarget(SDL_Texture* texture, const SDL_Rect& area) {
     // Blending onto a transparent texture leaves each pixel's colour multiplied by its
     // coverage, while copying the texture multiplies by coverage again; without dividing it
     // out once here, every soft edge and translucent shape would come out darker.
@@ -142,11 +153,15 @@ void SdlRenderer::UnpremultiplyTarget(SDL_Texture* texture, const SDL_Rect& area
                              pitch) != 0) {
         ReportOnce("layer read",
                    std::string("renderer: reading a layer back failed: ") + SDL_GetError());
-        return;
+        return false;
     }
+    bool opaque = true;
     for (Uint32& p : pixels) {
         const Uint32 a = p >> 24;
-        if (a == 0 || a == 255)
+        if (a == 255)
+            continue;
+        opaque = false;
+        if (a == 0)
             continue;
         auto channel = [&](int shift) {
             const Uint32 c = (p >> shift) & 0xFF;
@@ -154,7 +169,9 @@ void SdlRenderer::UnpremultiplyTarget(SDL_Texture* texture, const SDL_Rect& area
         };
         p = (a << 24) | channel(16) | channel(8) | channel(0);
     }
-    SDL_UpdateTexture(texture, &area, pixels.data(), pitch);
+    if (!opaque)
+        SDL_UpdateTexture(texture, &area, pixels.data(), pitch);
+    return opaque;
 }
 
 }  // namespace engine
