@@ -129,6 +129,7 @@ Vec2 SdlRenderer::WindowToCanvas(Vec2 windowPixel) const {
 void SdlRenderer::BeginFrame() {
     mapping_ = CurrentMapping();
     drawCalls_ = 0;
+    sprites_->NextFrame();
     shownInLayers_ = 0;
     drawnArea_ = 0;
     SDL_Renderer* r = renderer_.get();
