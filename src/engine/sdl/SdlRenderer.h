@@ -95,9 +95,12 @@ private:
     bool DrawLayer(GameObject& root);
     static bool IsCachedLayer(const GameObject& obj);
     void DropUnusedLayers();
-    bool RenderLayer(GameObject& root, SDL_Texture* texture, const SDL_Rect& area);
-    // True when every pixel of the layer is opaque (nothing to divide out).
-    bool UnpremultiplyTarget(SDL_Texture* texture, const SDL_Rect& area);
+    bool RenderLayer(GameObject& root, SDL_Texture* texture, const SDL_Rect& area,
+                     SDL_Rect& opaqueCore);
+    void CopyLayer(SDL_Texture* texture, const SDL_Rect& area, const SDL_Rect& opaqueCore);
+    // Returns the layer's opaque core (in texture pixels): copied without blending.
+    SDL_Rect UnpremultiplyTarget(SDL_Texture* texture, const SDL_Rect& area);
+    static SDL_Rect OpaqueCore(const std::vector<Uint32>& pixels, int w, int h);
     void EndFrame();
     const Resources* Assets() const;
     TextRenderer& Text();
