@@ -43,6 +43,16 @@ TEST_F(CachedLayerScreens, EveryScreenLooksTheSameWithCachedLayers) {
     SendOk({{"cmd", "click"}, {"name", "okButton"}});
     SendOk({{"cmd", "step"}, {"seconds", 1}});
     ExpectAlike("stage");
+    SendOk({{"cmd", "click"}, {"name", "stageListOpenBtn"}});
+    SendOk({{"cmd", "step"}, {"seconds", 1}});
+    ExpectAlike("level list card (a scroll view under a mask)");
+    SendOk({{"cmd", "click"}, {"name", "stageListCloseBtn"}});
+    SendOk({{"cmd", "step"}, {"seconds", 1}});
+    SendOk({{"cmd", "click"}, {"name", "openBtn"}});
+    SendOk({{"cmd", "step"}, {"seconds", 1}});
+    ExpectAlike("pen album card");
+    SendOk({{"cmd", "click"}, {"name", "closeBtn"}});
+    SendOk({{"cmd", "step"}, {"seconds", 1}});
     SendOk({{"cmd", "click"}, {"name", "btnSettings"}});
     SendOk({{"cmd", "step"}, {"seconds", 1}});
     ExpectAlike("settings card");

@@ -29,7 +29,8 @@ public:
 
     // Finished pixels beyond `heldBudgetBytes` push out the oldest ones (a hint nobody drew);
     // at most `maxQueued` jobs wait, further requests are dropped.
-    explicit SpritePrefetcher(std::size_t heldBudgetBytes = 48u << 20, std::size_t maxQueued = 512);
+    // 32 MiB holds the next level's two full pictures and a screen's icons several times.
+    explicit SpritePrefetcher(std::size_t heldBudgetBytes = 32u << 20, std::size_t maxQueued = 512);
     ~SpritePrefetcher();
     SpritePrefetcher(const SpritePrefetcher&) = delete;
     SpritePrefetcher& operator=(const SpritePrefetcher&) = delete;
