@@ -293,6 +293,8 @@ engine::GameObject* StageScreen::Build(const ExtrasProvider& extras) {
     // The screen's icons and its popups' pictures are rasterised on the renderer's worker
     // while the first frames are set up, not all in the first frame drawn.
     engine::SpritePrefetch::Subtree(*root);
+    if (parts.slots.panels)  // drawn above the effects, so not under the screen's canvas
+        engine::SpritePrefetch::Subtree(*parts.slots.panels);
     return root;
 }
 
