@@ -5,7 +5,8 @@ Reaches each screen through the driver of a headless game, measures it with the 
 `perf` command (update and render apart, and how many draw calls the frame made), then runs
 the bare reference (bench_bare_quads) with that many textured quads, covering as many
 pixels in all, into the same 1080 x 1920 ARGB8888 surface, alternating game and reference screen by screen so both see
-the same machine load. Prints the ratio table."""
+the same machine load. Prints the ratio table; its last column counts the sprites rasterised
+in the measured frames at their first draw / made ahead from the game's hints."""
 
 import argparse
 import glob
@@ -156,18 +157,22 @@ def main(argv):
             if not perf.get("ok"):
                 print("%s: %s" % (name, perf.get("error")))
                 continue
-            calls = max(1, perf["draw_calls"])
+            # What the screen shows, a cached layer counted as what it holds: the bare
+            # program draws the screen, not the copies that save drawing it.
+            calls = max(1, perf.get("objects", perf["draw_calls"]))
             ref = bare(bare_bin, calls, FRAMES, perf.get("drawn_pixels", 0))
-            rows.append((name, calls, perf["update_ms"], perf["render_ms"], ref))
+            rows.append((name, calls, perf["update_ms"], perf["render_ms"], ref,
+                         "%d/%d" % (perf.get("sprites_rasterised", 0), perf.get("sprites_ahead", 0))))
     finally:
         game.close()
-    print("%-11s %7s %10s %10s %10s %10s %10s %7s %7s" % (
-        "screen", "objects", "update", "upd. max", "render", "rend. max", "bare", "ratio", "worst"))
-    for name, calls, update, render, ref in rows:
-        print("%-11s %7d %7.2f ms %7.2f ms %7.2f ms %7.2f ms %7.2f ms %7.2f %7.2f" % (
+    print("%-11s %7s %10s %10s %10s %10s %10s %7s %7s %9s" % (
+        "screen", "objects", "update", "upd. max", "render", "rend. max", "bare", "ratio", "worst",
+        "sprites"))
+    for name, calls, update, render, ref, sprites in rows:
+        print("%-11s %7d %7.2f ms %7.2f ms %7.2f ms %7.2f ms %7.2f ms %7.2f %7.2f %9s" % (
             name, calls, update["median"], update["max"], render["median"], render["max"],
             ref["median"], render["median"] / ref["median"],
-            (render["max"] + update["max"]) / ref["median"]))
+            (render["max"] + update["max"]) / ref["median"], sprites))
     shutil.rmtree(folder, ignore_errors=True)
     return 0
 

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/fx/LineRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SpritePrefetch.h"
 
 namespace qb {
 
@@ -118,6 +119,17 @@ void ImageSet::SetImageAfter() {
 void ImageSet::ShowAnswerLine() {
     if (_answerLine)
         SetActive(&_answerLine->Object(), true);
+}
+
+void ImageSet::PrefetchPictures(int id) const {
+    auto hint = [](const engine::Image* image, const std::string& sprite) {
+        if (!image || image->IsDestroyed())
+            return;
+        const engine::Rect box = image->Object().Transform().ScreenRect();
+        engine::SpritePrefetch::Sprite(sprite, {box.w, box.h}, image->preserveAspect);
+    };
+    hint(imgBefore, GetPathOfMainSpritesBefore(id));
+    hint(imgAfter, GetPathOfMainSpritesAfter(id));
 }
 
 void ImageSet::SetNavigationActiveIfNeed(bool isActive) {

@@ -59,6 +59,8 @@ public:
     void SetImageAfter();
     void ShowAnswerLine();
     void SetNavigationActiveIfNeed(bool isActive);
+    // Asks for stage `id`'s two pictures to be rasterised ahead, at the size they show here.
+    void PrefetchPictures(int id) const;
     ImageSetModel GetModel() const;
     engine::GameObject* GetGifAniBefore() const { return _gifAniBefore; }
     engine::GameObject* GetGifAniAfter() const { return _gifAniAfter; }

@@ -172,6 +172,11 @@ void StageManager::Init(int currentLevel) {
         _targetImageSet->SetNavigationActiveIfNeed(static_cast<int>(imageSetModels.size()) >=
                                                    _currentLevel);
         _targetImageSet->Object().SetActive(true);
+        // The solved picture, and the next level's pictures the page turn uncovers, are
+        // rasterised ahead while this level is played.
+        _targetImageSet->PrefetchPictures(model->Id);
+        if (!stageDebug)
+            _targetImageSet->PrefetchPictures(GetStageIdFromLevel(_currentLevel + 1));
     } else {
         engine::Log::Error("StageManager: level " + std::to_string(_currentLevel) +
                            " has no stage to show");

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CachedLayer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
@@ -114,6 +115,8 @@ engine::GameObject* Card(engine::GameObject* holder, Vec2 cardSize) {
           {0, 14 + (cardSize.y - shadowHeight) / 2}, {cardSize.x, shadowHeight}, 64);
     engine::Image* card = Shape(holder, "Card", kCard, {0.5f, 0.5f}, {0, 0}, cardSize, 64);
     card->raycastTarget = true;
+    // The card and what it holds sit still between taps: drawn once, then copied.
+    card->Object().AddComponent<engine::CachedLayer>();
     Shape(&card->Object(), "cardEdge", kCardEdge, {0.5f, 0.5f}, {0, 0}, cardSize - Vec2{28, 28},
           50);
     Shape(&card->Object(), "cardFace", kCard, {0.5f, 0.5f}, {0, 0}, cardSize - Vec2{40, 40}, 44);

@@ -40,6 +40,7 @@ json PerfCommand::Run(GameRunner& runner, const json& command) {
         throw DriverError("no renderer in this build");
     renderer->SetReferenceShapes(reference);
     MeasurementReport report;
+    const engine::Renderer::SpriteRasters rastersBefore = renderer->SpriteRasterCounts();
     for (long long i = 0; i < frames; ++i) {
         const auto start = Clock::now();
         runner.StepFrame();
@@ -49,12 +50,16 @@ json PerfCommand::Run(GameRunner& runner, const json& command) {
         report.AddRender(MillisecondsSince(renderStart));
     }
     renderer->SetReferenceShapes(false);
+    const engine::Renderer::SpriteRasters rasters = renderer->SpriteRasterCounts();
     const auto& time = runner.GameEngine().Time();
     return {{"frames", frames},
             {"update_ms", SummaryJson(report.Update())},
             {"render_ms", SummaryJson(report.Render())},
             {"draw_calls", renderer->DrawCallsLastFrame()},
+            {"objects", renderer->ShownObjectsLastFrame()},
             {"drawn_pixels", renderer->DrawnAreaLastFrame()},
+            {"sprites_rasterised", rasters.atDraw - rastersBefore.atDraw},
+            {"sprites_ahead", rasters.ahead - rastersBefore.ahead},
             {"time", time.time},
             {"frame", time.frame}};
 }

@@ -4,6 +4,7 @@
 #include "core/LoadSceneScript.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CachedLayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -79,6 +80,8 @@ engine::GameObject* LoadingScreen::Build(const char* nextScene, float adInitTime
     engine::GameObject* backdrop = back->Object().CreateChild("background");
     backdrop->Transform().Stretch();
     backdrop->AddComponent<BootBackdrop>();
+    // A hundred bands, soft dots and a translucent stroke that never move: drawn once.
+    backdrop->AddComponent<engine::CachedLayer>();
 
     engine::Canvas* canvas = engine::UiFactory::CreateCanvas(engine, "LoadSceneScript");
     engine::GameObject* root = &canvas->Object();

@@ -19,8 +19,10 @@
 #include "engine/Engine.h"
 #include "engine/fx/ParticleBurst.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CachedLayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SpritePrefetch.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "localization/LocalizationText.h"
@@ -273,6 +275,7 @@ engine::GameObject* StageScreen::Build(const ExtrasProvider& extras) {
     engine::GameObject* backdrop = back->Object().CreateChild("background");
     backdrop->Transform().Stretch();
     backdrop->AddComponent<BootBackdrop>();
+    backdrop->AddComponent<engine::CachedLayer>();
 
     engine::Canvas* canvas = engine::UiFactory::CreateCanvas(engine, "StageManager", 5);
     engine::GameObject* root = &canvas->Object();
@@ -297,6 +300,11 @@ engine::GameObject* StageScreen::Build(const ExtrasProvider& extras) {
     engine::GameObject* content = engine.CreateObject("UniqueManager");
     content->Transform().Stretch();
     content->AddComponent<qb::UniqueManager>()->stageManager = parts.manager;
+    // The screen's icons and its popups' pictures are rasterised on the renderer's worker
+    // while the first frames are set up, not all in the first frame drawn.
+    engine::SpritePrefetch::Subtree(*root);
+    if (parts.slots.panels)  // drawn above the effects, so not under the screen's canvas
+        engine::SpritePrefetch::Subtree(*parts.slots.panels);
     return root;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CachedLayer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
@@ -81,6 +82,8 @@ engine::Image* ExtrasUi::DimmedCard(engine::GameObject* parent, const std::strin
     engine::Image* card =
         RoundRect(&dim->Object(), "card", kCard, {0.5f, 0.5f}, {0, 0}, cardSize, 64);
     card->raycastTarget = true;
+    // The card and its cells sit still between taps and scrolls: drawn once, then copied.
+    card->Object().AddComponent<engine::CachedLayer>();
     RoundRect(&card->Object(), "cardEdge", kCardEdge, {0.5f, 0.5f}, {0, 0},
               cardSize - engine::Vec2{28, 28}, 50);
     RoundRect(&card->Object(), "cardFace", kCard, {0.5f, 0.5f}, {0, 0},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include <filesystem>
@@ -41,8 +42,12 @@ public:
     // Draws filled shapes the slow, exact way (triangle fans) instead of a faster equivalent,
     // so the two can be compared; renderers with a single way ignore it.
     virtual void SetReferenceShapes(bool /*on*/) {}
-    // Sprites, texts and shapes asked for in the last frame drawn (0 when not counted).
+    // Sprites, texts and shapes drawn in the last frame (0 when not counted); a cached layer
+    // copied whole counts once.
     virtual int DrawCallsLastFrame() const { return 0; }
+    // What the last frame showed: the draw calls, with a copied layer counted as the calls
+    // it holds, so screens compare alike with and without cached layers.
+    virtual int ShownObjectsLastFrame() const { return DrawCallsLastFrame(); }
     // Whether the pixels on hand are the frame drawn after engine frame `frame` (so a capture
     // now shows what the player saw last, without drawing again).
     virtual bool HoldsFrame(std::uint64_t /*frame*/) const { return false; }
@@ -50,7 +55,15 @@ public:
     // that rasterise sprites may do it ahead, off the frame that first shows it.
     virtual void PrefetchSprite(std::string_view /*sprite*/, Vec2 /*size*/,
                                 bool /*preserveAspect*/) {}
-    // Output pixels the last frame's sprites, texts and circles covered (overlaps count twice).
+    // Sprite rasterisations so far: made at their first draw, and made ahead from hints (then
+    // only turned into a texture at the draw). Zero for renderers that do not count.
+    struct SpriteRasters {
+        std::size_t atDraw = 0;
+        std::size_t ahead = 0;
+    };
+    virtual SpriteRasters SpriteRasterCounts() const { return {}; }
+    // Output pixels the last frame's sprites, texts and circles covered (overlaps count twice;
+    // a copied layer counts what its drawing covered).
     virtual double DrawnAreaLastFrame() const { return 0; }
 };
 

@@ -16,9 +16,12 @@ class LayerTextures {
 public:
     struct Entry {
         std::uint64_t fingerprint = 0;
-        SDL_Rect area{0, 0, 0, 0};  // output pixels the texture covers
-        TexturePtr texture;         // null until the drawing held still for a frame
+        SDL_Rect area{0, 0, 0, 0};        // output pixels the texture covers
+        TexturePtr texture;               // null until the drawing held still for a frame
+        SDL_Rect opaqueCore{0, 0, 0, 0};  // texture pixels copied without blending
         std::uint64_t usedInFrame = 0;
+        int drawCalls = 0;  // what drawing it took: what each copy shows
+        double drawnArea = 0;
     };
 
     // The entry of `layer`, marked used in `frame`.

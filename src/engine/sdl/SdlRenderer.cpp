@@ -132,6 +132,8 @@ Vec2 SdlRenderer::WindowToCanvas(Vec2 windowPixel) const {
 void SdlRenderer::BeginFrame() {
     mapping_ = CurrentMapping();
     drawCalls_ = 0;
+    sprites_->NextFrame();
+    shownInLayers_ = 0;
     drawnArea_ = 0;
     SDL_Renderer* r = renderer_.get();
     if (!IsHeadless()) {
@@ -185,7 +187,7 @@ void SdlRenderer::DrawComponents(GameObject& obj, bool post, RenderContext& ctx)
 
 void SdlRenderer::WalkCanvases(Engine& engine) {
     auto enter = [this](GameObject& o) {
-        if (cachedLayers_ && IsCachedLayer(o) && DrawLayer(o))
+        if (cachedLayers_ && !referenceShapes_ && IsCachedLayer(o) && DrawLayer(o))
             return false;
         DrawComponents(o, false, *this);
         return true;
@@ -197,6 +199,7 @@ void SdlRenderer::WalkCanvases(Engine& engine) {
 
 void SdlRenderer::EndFrame() {
     drawCallsLastFrame_ = drawCalls_;
+    shownLastFrame_ = drawCalls_ + shownInLayers_;
     drawnAreaLastFrame_ = drawnArea_;
     DropUnusedLayers();
     if (clips_.size() != 1 || alphas_.size() != 1)

@@ -47,12 +47,14 @@ public:
     // Rounded rectangles and circles as triangle fans instead of from cached disc textures.
     void SetReferenceShapes(bool on) override { referenceShapes_ = on; }
     // Cached layers copied from their textures (on) or always drawn directly (off), so the
-    // two can be compared.
+    // two can be compared. Reference shapes draw layers directly too.
     void SetCachedLayers(bool on) { cachedLayers_ = on; }
     int DrawCallsLastFrame() const override { return drawCallsLastFrame_; }
+    int ShownObjectsLastFrame() const override { return shownLastFrame_; }
     bool HoldsFrame(std::uint64_t frame) const override { return drawn_ && drawnFrame_ == frame; }
     double DrawnAreaLastFrame() const override { return drawnAreaLastFrame_; }
     void PrefetchSprite(std::string_view sprite, Vec2 size, bool preserveAspect) override;
+    SpriteRasters SpriteRasterCounts() const override;
 
     // RenderContext
     void DrawSprite(const SpriteDraw& draw) override;
@@ -95,8 +97,12 @@ private:
     bool DrawLayer(GameObject& root);
     static bool IsCachedLayer(const GameObject& obj);
     void DropUnusedLayers();
-    bool RenderLayer(GameObject& root, SDL_Texture* texture, const SDL_Rect& area);
-    void UnpremultiplyTarget(SDL_Texture* texture, const SDL_Rect& area);
+    bool RenderLayer(GameObject& root, SDL_Texture* texture, const SDL_Rect& area,
+                     SDL_Rect& opaqueCore);
+    void CopyLayer(SDL_Texture* texture, const SDL_Rect& area, const SDL_Rect& opaqueCore);
+    // Returns the layer's opaque core (in texture pixels): copied without blending.
+    SDL_Rect UnpremultiplyTarget(SDL_Texture* texture, const SDL_Rect& area);
+    static SDL_Rect OpaqueCore(const std::vector<Uint32>& pixels, int w, int h);
     void EndFrame();
     const Resources* Assets() const;
     TextRenderer& Text();
@@ -140,6 +146,8 @@ private:
     bool referenceShapes_ = false;
     int drawCalls_ = 0;  // this frame's, counted as they come
     int drawCallsLastFrame_ = 0;
+    int shownInLayers_ = 0;  // shown minus drawn (copied layers show what they hold)
+    int shownLastFrame_ = 0;
     double drawnArea_ = 0;  // output pixels covered by this frame's sprites, texts and discs
     double drawnAreaLastFrame_ = 0;
 

@@ -81,24 +81,52 @@ bool SdlRenderer::DrawLayer(GameObject& root) {
                                             SDL_GetError());
             return false;
         }
-        if (!RenderLayer(root, entry.texture.get(), area)) {
+        const int callsBefore = drawCalls_;
+        const double areaBefore = drawnArea_;
+        if (!RenderLayer(root, entry.texture.get(), area, entry.opaqueCore)) {
             entry.texture.reset();
             return false;
         }
+        entry.drawCalls = drawCalls_ - callsBefore;
+        entry.drawnArea = drawnArea_ - areaBefore;
+        // This frame drew the layer's contents and shows them; the copy adds nothing shown.
+        ++drawCalls_;
+        --shownInLayers_;
+    } else {
+        // Copied only: it shows what drawing it took.
+        ++drawCalls_;
+        shownInLayers_ += entry.drawCalls - 1;
+        if (!clippedOut_)
+            drawnArea_ += entry.drawnArea;
     }
-    ++drawCalls_;
     if (clippedOut_)
         return true;
-    CountArea({static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w),
-               static_cast<float>(area.h)});
-    SDL_Texture* texture = entry.texture.get();
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    SDL_RenderCopy(renderer_.get(), texture, nullptr, &area);
+    CopyLayer(entry.texture.get(), area, entry.opaqueCore);
     return true;
 }
 
-bool SdlRenderer::RenderLayer(GameObject& root, SDL_Texture* texture, const SDL_Rect& area) {
+void SdlRenderer::CopyLayer(SDL_Texture* texture, const SDL_Rect& area, const SDL_Rect& core) {
+    // Blending costs per pixel; a copy does not. Only the parts around the opaque core (a
+    // card's rounded corners and rims) are blended.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    auto copy = [&](SDL_Rect src, SDL_BlendMode mode) {
+        if (src.w <= 0 || src.h <= 0)
+            return;
+        const SDL_Rect dst{area.x + src.x, area.y + src.y, src.w, src.h};
+        SDL_SetTextureBlendMode(texture, mode);
+        SDL_RenderCopy(renderer_.get(), texture, &src, &dst);
+    };
+    const int right = core.x + core.w, bottom = core.y + core.h;
+    copy({0, 0, area.w, core.y}, SDL_BLENDMODE_BLEND);
+    copy({0, bottom, area.w, area.h - bottom}, SDL_BLENDMODE_BLEND);
+    copy({0, core.y, core.x, core.h}, SDL_BLENDMODE_BLEND);
+    copy({right, core.y, area.w - right, core.h}, SDL_BLENDMODE_BLEND);
+    copy(core, SDL_BLENDMODE_NONE);
+}
+
+bool SdlRenderer::RenderLayer(GameObject& root, SDL_Texture* texture, const SDL_Rect& area,
+                              SDL_Rect& opaqueCore) {
     SDL_Renderer* r = renderer_.get();
     SDL_Texture* previous = SDL_GetRenderTarget(r);
     if (SDL_SetRenderTarget(r, texture) != 0)
@@ -122,8 +150,7 @@ bool SdlRenderer::RenderLayer(GameObject& root, SDL_Texture* texture, const SDL_
     if (clips_.size() != 1 || alphas_.size() != 1)
         ReportOnce("unbalanced layer",
                    "renderer: a component in a cached layer left clip or alpha pushes unpopped");
-    UnpremultiplyTarget(texture, {0, 0, area.w, area.h});
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    opaqueCore = UnpremultiplyTarget(texture, {0, 0, area.w, area.h});
     SDL_SetRenderTarget(r, previous);
     mapping_ = savedMapping;
     clips_ = std::move(savedClips);
@@ -132,7 +159,7 @@ bool SdlRenderer::RenderLayer(GameObject& root, SDL_Texture* texture, const SDL_
     return true;
 }
 
-void SdlRenderer::UnpremultiplyTarget(SDL_Texture* texture, const SDL_Rect& area) {
+SDL_Rect SdlRenderer::UnpremultiplyTarget(SDL_Texture* texture, const SDL_Rect& area) {
     // Blending onto a transparent texture leaves each pixel's colour multiplied by its
     // coverage, while copying the texture multiplies by coverage again; without dividing it
     // out once here, every soft edge and translucent shape would come out darker.
@@ -142,11 +169,15 @@ void SdlRenderer::UnpremultiplyTarget(SDL_Texture* texture, const SDL_Rect& area
                              pitch) != 0) {
         ReportOnce("layer read",
                    std::string("renderer: reading a layer back failed: ") + SDL_GetError());
-        return;
+        return {0, 0, 0, 0};
     }
+    bool opaque = true;
     for (Uint32& p : pixels) {
         const Uint32 a = p >> 24;
-        if (a == 0 || a == 255)
+        if (a == 255)
+            continue;
+        opaque = false;
+        if (a == 0)
             continue;
         auto channel = [&](int shift) {
             const Uint32 c = (p >> shift) & 0xFF;
@@ -154,7 +185,38 @@ void SdlRenderer::UnpremultiplyTarget(SDL_Texture* texture, const SDL_Rect& area
         };
         p = (a << 24) | channel(16) | channel(8) | channel(0);
     }
+    if (opaque)
+        return area;
     SDL_UpdateTexture(texture, &area, pixels.data(), pitch);
+    return OpaqueCore(pixels, area.w, area.h);
+}
+
+SDL_Rect SdlRenderer::OpaqueCore(const std::vector<Uint32>& pixels, int w, int h) {
+    // Grown from the middle: the opaque run of the middle row, then every row above and
+    // below that is opaque across the same run.
+    auto opaque = [&](int x, int y) {
+        return (pixels[static_cast<std::size_t>(y) * w + x] >> 24) == 255;
+    };
+    const int cx = w / 2, cy = h / 2;
+    if (w <= 0 || h <= 0 || !opaque(cx, cy))
+        return {0, 0, 0, 0};
+    int left = cx, right = cx + 1;
+    while (left > 0 && opaque(left - 1, cy))
+        --left;
+    while (right < w && opaque(right, cy))
+        ++right;
+    auto rowOpaque = [&](int y) {
+        for (int x = left; x < right; ++x)
+            if (!opaque(x, y))
+                return false;
+        return true;
+    };
+    int top = cy, bottom = cy + 1;
+    while (top > 0 && rowOpaque(top - 1))
+        --top;
+    while (bottom < h && rowOpaque(bottom))
+        ++bottom;
+    return {left, top, right - left, bottom - top};
 }
 
 }  // namespace engine

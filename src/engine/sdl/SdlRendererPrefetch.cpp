@@ -18,4 +18,8 @@ void SdlRenderer::PrefetchSprite(std::string_view sprite, Vec2 size, bool preser
     sprites_->Prefetch(*assets, sprite, w, h, preserveAspect);
 }
 
+Renderer::SpriteRasters SdlRenderer::SpriteRasterCounts() const {
+    return {sprites_->RasterCount(), sprites_->PrefetchedCount()};
+}
+
 }  // namespace engine

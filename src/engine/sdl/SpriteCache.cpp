@@ -143,6 +143,15 @@ std::optional<SpriteCache::Sprite> SpriteCache::Get(const Resources& assets,
         return sized(hit->get());
     if (broken_.count(file->string()))
         return std::nullopt;
+    const std::string id = file->string() + (preserveAspect ? "|fit" : "|fill");
+    if (resizes_.Missed(id, {w, h}))
+        for (SpriteResizes::Size made : resizes_.Nearest(id, {w, h})) {
+            if (TexturePtr* near = textures_.Find(Key(*file, made.w, made.h, preserveAspect))) {
+                ++standInCount_;
+                return sized(near->get());
+            }
+            resizes_.Forget(id, made);
+        }
     SurfacePtr pixels = Pixels(key, *file, w, h, preserveAspect);
     if (!pixels) {
         broken_.insert(file->string());
@@ -156,6 +165,7 @@ std::optional<SpriteCache::Sprite> SpriteCache::Get(const Resources& assets,
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     std::size_t bytes = static_cast<std::size_t>(pixels->w) * pixels->h * 4;
+    resizes_.Made(id, {w, h});
     return sized(textures_.Put(key, std::move(texture), bytes).get());
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/render/LruCache.h"
 #include "engine/sdl/SdlPtr.h"
+#include "engine/sdl/SpriteResizes.h"
 
 namespace engine {
 
@@ -48,12 +49,18 @@ public:
     void Prefetch(const Resources& assets, std::string_view sprite, int w, int h,
                   bool preserveAspect);
 
+    // Called once per frame drawn: a sprite missed at a new size in consecutive frames is
+    // being resized and is drawn scaled from a size already made (see SpriteResizes).
+    void NextFrame() { resizes_.NextFrame(); }
+
     std::size_t TextureCount() const { return textures_.Size(); }
     std::size_t TextureBytes() const { return textures_.Used(); }
     // Rasterisations so far (cache misses); benchmarks and tests read it.
     std::size_t RasterCount() const { return rasterCount_; }
     // Textures made from pixels rasterised ahead (Prefetch) instead of at the draw.
     std::size_t PrefetchedCount() const { return prefetchedCount_; }
+    // Draws of a resizing sprite served, scaled, by a texture of another size.
+    std::size_t StandInCount() const { return standInCount_; }
     // The worker that rasterises ahead; nullptr before the first Prefetch.
     SpritePrefetcher* Prefetcher() const { return prefetcher_.get(); }
 
@@ -81,6 +88,8 @@ private:
     std::unordered_set<std::string> broken_;  // files that failed to load; not retried
     std::size_t rasterCount_ = 0;
     std::size_t prefetchedCount_ = 0;
+    std::size_t standInCount_ = 0;
+    SpriteResizes resizes_;
     // Last: its worker stops before the rest goes.
     std::unique_ptr<SpritePrefetcher> prefetcher_;
 };

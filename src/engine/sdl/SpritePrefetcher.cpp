@@ -8,8 +8,18 @@
 
 namespace engine {
 
-SpritePrefetcher::SpritePrefetcher(std::size_t heldBudgetBytes, std::size_t maxQueued)
-    : budget_(heldBudgetBytes), maxQueued_(maxQueued) {}
+namespace {
+unsigned SpareCores() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 3u);
+}
+}  // namespace
+
+SpritePrefetcher::SpritePrefetcher(std::size_t heldBudgetBytes, std::size_t maxQueued,
+                                   unsigned workers)
+    : budget_(heldBudgetBytes),
+      maxQueued_(maxQueued),
+      workerCount_(workers > 0 ? workers : SpareCores()) {}
 
 SpritePrefetcher::~SpritePrefetcher() {
     {
@@ -18,24 +28,29 @@ SpritePrefetcher::~SpritePrefetcher() {
         queue_.clear();
     }
     wake_.notify_all();
-    if (worker_.joinable())
-        worker_.join();
+    for (std::thread& worker : workers_)
+        worker.join();
+}
+
+bool SpritePrefetcher::Running(const std::string& key) const {
+    return std::find(running_.begin(), running_.end(), key) != running_.end();
 }
 
 bool SpritePrefetcher::Request(Job job) {
     {
         std::lock_guard lock(mutex_);
-        if (stop_ || queue_.size() >= maxQueued_ || running_ == job.key || done_.count(job.key))
+        if (stop_ || queue_.size() >= maxQueued_ || Running(job.key) || done_.count(job.key))
             return false;
         if (std::any_of(queue_.begin(), queue_.end(),
                         [&](const Job& queued) { return queued.key == job.key; }))
             return false;
         queue_.push_back(std::move(job));
-        if (!worker_.joinable()) {
+        if (workers_.empty()) {
             // Decoders SDL_image loads on demand are loaded here, on the main thread, so the
-            // worker never races another thread's first load.
+            // workers never race another thread's first load.
             IMG_Init(IMG_INIT_PNG);
-            worker_ = std::thread([this] { Run(); });
+            for (unsigned i = 0; i < workerCount_; ++i)
+                workers_.emplace_back([this] { Run(); });
         }
     }
     wake_.notify_one();
@@ -44,7 +59,7 @@ bool SpritePrefetcher::Request(Job job) {
 
 SurfacePtr SpritePrefetcher::Take(const std::string& key) {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [&] { return running_ != key; });
+    idle_.wait(lock, [&] { return !Running(key); });
     if (auto it = done_.find(key); it != done_.end()) {
         SurfacePtr pixels = std::move(it->second);
         done_.erase(it);
@@ -83,7 +98,7 @@ void SpritePrefetcher::Run() {
             return;
         Job job = std::move(queue_.front());
         queue_.pop_front();
-        running_ = job.key;
+        running_.push_back(job.key);
         lock.unlock();
         std::string error;  // the main thread reports it when it rasterises the file itself
         SurfacePtr pixels =
@@ -91,7 +106,7 @@ void SpritePrefetcher::Run() {
         lock.lock();
         if (pixels)
             Hold(job.key, std::move(pixels));
-        running_.clear();
+        running_.erase(std::find(running_.begin(), running_.end(), job.key));
         idle_.notify_all();
     }
 }

@@ -78,6 +78,14 @@ TEST_F(RenderLayer, LooksTheSameAsDrawnDirectly) {
              ctx.DrawSprite(
                  {.dst = {140, 400, 800, 1000}, .tint = Color::Hex(0xFFF8EE), .cornerRadius = 64});
          }},
+        {"a backdrop covering the whole canvas (copied unblended)",
+         [](RenderContext& ctx) {
+             for (int i = 0; i < 8; ++i)
+                 ctx.DrawSprite(
+                     {.dst = {0, 240.0f * i, 1080, 241},
+                      .tint = Color::Lerp(Color::Hex(0xFFF3E6), Color::Hex(0xF6D9C3), i / 7.0f)});
+             ctx.DrawCircle({930, 420}, 170, Color::Hex(0xFFD8B8, 0.6f));
+         }},
         {"translucent shapes over each other",
          [](RenderContext& ctx) {
              ctx.DrawSprite({.dst = {100, 700, 600, 500}, .tint = Color::Hex(0xE86F9A, 0.5f)});
@@ -130,6 +138,7 @@ TEST_F(RenderLayer, AnUnchangedFrameIsOneCopyAndAChangeDrawsAgain) {
     Render();  // held still: drawn into the layer's texture, then copied
     Render();  // unchanged: only the copy
     EXPECT_EQ(renderer_->DrawCallsLastFrame(), backdropCalls + 1);
+    EXPECT_EQ(renderer_->ShownObjectsLastFrame(), backdropCalls + 21);
     EXPECT_EQ(Pixel(300, 850), (Rgba{0xE8, 0x6F, 0x9A, 255}));
 
     face = Color::Hex(0x4FA37F);

@@ -141,8 +141,9 @@ TEST(SpritePrefetcher, HoldsFinishedPixelsWithinItsBudgetAndStopsWithWorkQueued)
     const auto file = root / "halves.svg";
     std::ofstream(file) << kHalves;
     {
-        // Room for one 100 x 100 picture (40,000 bytes) but not two.
-        SpritePrefetcher worker(60000);
+        // Room for one 100 x 100 picture (40,000 bytes) but not two; one worker, so the
+        // jobs finish in the order asked.
+        SpritePrefetcher worker(60000, 512, 1);
         for (int i = 0; i < 3; ++i)
             EXPECT_TRUE(worker.Request({"k" + std::to_string(i), file, 100, 100, false}));
         EXPECT_FALSE(worker.Request({"k2", file, 100, 100, false}));  // already asked for

@@ -41,6 +41,29 @@ TEST_F(RenderSprite, SvgIsRasterisedAtItsShownSizeAndCached) {
     EXPECT_EQ(Cache().RasterCount(), 1u);
 }
 
+TEST_F(RenderSprite, AResizingSpriteIsDrawnFromAMadeSizeUntilItHoldsStill) {
+    float side = 100;
+    AddCanvas([&side](RenderContext& ctx) {
+        ctx.DrawSprite({.sprite = "sprites/halves", .dst = {0, 0, 2 * side, side}});
+        // The same sprite at another, steady size in the same first frame.
+        ctx.DrawSprite({.sprite = "sprites/halves", .dst = {0, 500, 300, 150}});
+    });
+    Render();
+    EXPECT_EQ(Cache().RasterCount(), 2u);  // both steady sizes are made exactly
+    for (int i = 1; i <= 10; ++i) {        // a pulse: a new size every frame
+        side = 100.0f + 2.0f * i;
+        Render();
+    }
+    EXPECT_EQ(Cache().RasterCount(), 2u);
+    EXPECT_EQ(Cache().StandInCount(), 10u);
+    // The stand-in (the nearer 200 x 100) is scaled to the box of the frame.
+    EXPECT_EQ(Pixel(2 * side - 2, side / 2), kBlue);
+    EXPECT_EQ(Pixel(2 * side + 2, side / 2), kWhite);
+    Render();  // held still: made at its size now
+    EXPECT_EQ(Cache().RasterCount(), 3u);
+    EXPECT_EQ(Cache().StandInCount(), 10u);
+}
+
 TEST_F(RenderSprite, StretchedAndAspectPreservingBoxes) {
     struct Case {
         bool preserve;
