@@ -16,8 +16,10 @@ between two sessions and never goes back; `clock` moves it on twice while the pl
 after a relaunch (the bonus then greets the player and is collected and checked) and a day on
 to open the free expert draw again. On the way it hires the workers (their free trial, then a block for the stage's
 free gift ticket), buys a city level, makes an expert draw, buys a boost and starts the coin
-boost, watches the free cash ad and buys a coin pack in the store's offers tab and visits the
-journal, each through the buttons a player presses, and checks what each did.
+boost, watches the free cash ad and buys a coin pack in the store's offers tab, buys a water
+tile as land and visits the journal, each through the buttons a player presses, and checks what
+each did. A press something else lies over (a house's open card) is followed by a tap beside
+it, as a player closes the card, and made again.
 
 Between steps it quits the game (five times the driver's `quit`, three times a SIGKILL right
 after a save pass; from the stage screen, straight from the merge screen, and while the world
