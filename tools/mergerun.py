@@ -226,7 +226,7 @@ class MergePlayer:
     def __init__(self, game):
         self.game = game
         self.moves = 0
-        self.covered = 0  # cell presses something lay over
+        self.covered = 0  # presses something else lay over
         self.bus_since = game.send("bus").get("count", 0)
 
     def board(self):
@@ -568,7 +568,7 @@ class Run:
         minutes = min(away, 30)
         per_minute = sum(60 + (c["count"] - 1) * 2 for row in before["board"] for c in row
                          if isinstance(c, dict) and c.get("lv") == HOUSE_LV
-                         and c["kind"] in merge_kinds({"pop_kinds": MERGE_KINDS})) or 60
+                         and c["kind"] in MERGE_KINDS) or 60
         stage = before["stage"]
         expected = min(per_minute * 100 ** (stage - 1) * minutes, 20 * 100 ** stage)
         shown = self.game.text(self.game.path_in(key, "timeText") or "timeText")
