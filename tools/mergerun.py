@@ -16,8 +16,10 @@ between two sessions and never goes back; `clock` moves it on twice while the pl
 after a relaunch (the bonus then greets the player and is collected and checked) and a day on
 to open the free expert draw again. On the way it hires the workers (their free trial, then a block for the stage's
 free gift ticket), buys a city level, makes an expert draw, buys a boost and starts the coin
-boost, watches the free cash ad and buys a coin pack in the store's offers tab and visits the
-journal, each through the buttons a player presses, and checks what each did.
+boost, watches the free cash ad and buys a coin pack in the store's offers tab, buys a water
+tile as land and visits the journal, each through the buttons a player presses, and checks what
+each did. A press something else lies over (a house's open card) is followed by a tap beside
+it, as a player closes the card, and made again.
 
 Between steps it quits the game (five times the driver's `quit`, three times a SIGKILL right
 after a save pass; from the stage screen, straight from the merge screen, and while the world
@@ -224,7 +226,7 @@ class MergePlayer:
     def __init__(self, game):
         self.game = game
         self.moves = 0
-        self.covered = 0  # cell presses something lay over
+        self.covered = 0  # presses something else lay over
         self.bus_since = game.send("bus").get("count", 0)
 
     def board(self):
@@ -234,17 +236,22 @@ class MergePlayer:
         events = self.game.send("bus", since=self.bus_since).get("events", [])
         return any(e.get("name") == event for e in events)
 
-    def press(self, name, wait):
+    def press(self, name, wait, expect=None):
+        """Clicks `name` (a name or a path); false when it is not there or something else lay
+        over it. `expect`: the object the press must land in, when not `name` itself."""
         field = "path" if "/" in name else "name"
         reply = self.game.send("click", **{field: name})
         self.game.step(wait)
         self.moves += 1
-        hit = reply.get("hit") or ""
-        if reply.get("ok") and name.startswith("cell_") and "/%s" % name not in "/" + hit:
-            # Something lies over the cell (a house's open card): a player taps beside it,
-            # which closes it.
+        hit = "/" + (reply.get("hit") or "")
+        target = "/" + (expect or name.split("/")[-1])
+        if reply.get("ok") and target + "/" not in hit + "/":
+            # Something lies over what was pressed (a house's open card, placed above or below
+            # its house, may cover a cell or the top bar's buttons): a player taps beside it,
+            # which closes it, and the press did not count.
             self.covered += 1
             self.tap_beside()
+            return False
         return reply.get("ok", False)
 
     def tap_beside(self):
@@ -327,7 +334,8 @@ class MergePlayer:
                 # A player taps the open padlock the space shows once its level is reached.
                 spaces = [o for o in self.game.objects("lock_%d" % lock["index"]) if o["active"]]
                 if spaces:
-                    self.press(spaces[0]["path"] + "/unlockObj", 0.7)
+                    self.press(spaces[0]["path"] + "/unlockObj", 0.7,
+                               expect="lock_%d" % lock["index"])
                     return "lock_%d" % lock["index"]
         cell = pair_cell(board)
         if cell:
@@ -443,6 +451,7 @@ class Run:
         self.now = datetime.datetime(2026, 5, 1, 9, 30)
         self.logged = []  # error and exception lines of the game's log, by launch
         self.moves = 0
+        self.covered = 0  # presses something else lay over
         self.game = None
         self.player = None
         self.started = time.monotonic()
@@ -466,6 +475,7 @@ class Run:
         playlevels.enter(self.game)
         if self.player:
             self.moves += self.player.moves
+            self.covered += self.player.covered
         self.player = None
 
     def open_merge(self):
@@ -558,7 +568,7 @@ class Run:
         minutes = min(away, 30)
         per_minute = sum(60 + (c["count"] - 1) * 2 for row in before["board"] for c in row
                          if isinstance(c, dict) and c.get("lv") == HOUSE_LV
-                         and c["kind"] in merge_kinds({"pop_kinds": MERGE_KINDS})) or 60
+                         and c["kind"] in MERGE_KINDS) or 60
         stage = before["stage"]
         expected = min(per_minute * 100 ** (stage - 1) * minutes, 20 * 100 ** stage)
         shown = self.game.text(self.game.path_in(key, "timeText") or "timeText")
@@ -607,11 +617,13 @@ class Run:
         self.game.step(wait)
 
     def open_popup(self, button, key):
-        self.player.close_all()
-        if not self.game.press(button):
-            raise RunFailed("%s could not be pressed" % button)
-        if not self.game.wait(lambda: self.popup_open(key), 3):
-            raise RunFailed("%s did not open %s" % (button, key))
+        # A popup opening by itself or a house's card over the button: closed, pressed again.
+        for _ in range(3):
+            self.player.close_all()
+            if self.player.press(button, 0.1) and \
+                    self.game.wait(lambda: self.popup_open(key), 3):
+                return
+        raise RunFailed("%s did not open %s" % (button, key))
 
     def finish_ad(self):
         g = self.game
@@ -753,10 +765,9 @@ class Run:
         # the player closes it and taps again.
         for _ in range(5):
             self.player.close_all()
-            if not g.press("goalButton"):
-                raise RunFailed("goalButton could not be pressed")
-            g.step(0.5)
-            if g.press("nextButton"):
+            if not self.player.press("goalButton", 0.5):
+                continue
+            if self.player.press("nextButton", 0.1):
                 break
         else:
             raise RunFailed("the goal panel's nextButton could not be pressed")
@@ -794,6 +805,36 @@ class Run:
                             % (paid, got))
         self.say("store: coin pack bought, %d merge cash for %s merge coins" % (paid, got))
         self.press_in("MARGE_GAME_SHOP", "closeButton")
+
+    def buy_water_tile(self):
+        """A water tile of the board bought as land through its panel (the cheapest one)."""
+        water = self.game.ok("merge_world")["water"]
+        if not water:
+            raise RunFailed("stage %d has no water tile to buy" % self.player.board()["stage"])
+        tile = min(water, key=lambda w: w["cost"])
+        x, y = tile["cell"]
+        self.earn_coins(tile["cost"], "a water tile")
+        self.player.close_all()
+        spent = self.spent()
+        panel = "%s/otherParent/MergeWaterWood" % cell_name(x, y)
+        found = [o for o in self.game.objects("MergeWaterWood")
+                 if o["active"] and o["path"].endswith(panel)]
+        if not found:
+            raise RunFailed("the water tile at %s shows no panel" % tile["cell"])
+        self.game.ok("click", path=found[0]["path"])
+        self.game.step(0.5)
+        buy = [o for o in self.game.objects("expanButton")
+               if o["active"] and o["path"].startswith(found[0]["path"] + "/")]
+        if not buy:
+            raise RunFailed("the water tile's panel shows no expanButton")
+        self.game.ok("click", path=buy[0]["path"])
+        self.game.step(0.5)
+        ground = self.player.board()["ground"][y][x]
+        paid = self.spent() - spent
+        if ground != 3 or not math.isclose(paid, tile["cost"]):
+            raise RunFailed("the water tile at %s is ground %d after its purchase, paid %s of %s"
+                            % (tile["cell"], ground, paid, tile["cost"]))
+        self.say("water tile at %s bought as land for %s merge coins" % (tile["cell"], paid))
 
     def visit_journal(self):
         """The journal from its button: a family's page, then closed."""
@@ -869,6 +910,7 @@ class Run:
         self.relaunch("quit", "at the start of stage 2", away=5)
 
         self.buy_coin_pack()
+        self.buy_water_tile()
         self.visit_journal()
         self.draw_expert()
         self.start_coin_boost()
@@ -879,6 +921,7 @@ class Run:
         if after["stage"] != 3:
             raise RunFailed("the run ended on stage %d, not 3" % after["stage"])
         self.moves += self.player.moves
+        self.covered += self.player.covered
         self.collect_log()
         self.game.quit()
         self.game = None
@@ -948,9 +991,9 @@ def main(argv):
         print("mergerun: game folder kept: %s" % folder)
         return 1
     print("mergerun: OK stage %d, merge level %d, %d launches, %d relaunch checks, "
-          "%d merge presses, %d logged errors, %.1f s"
+          "%d merge presses (%d covered by a house's card), %d logged errors, %.1f s"
           % (final["stage"], final["level"][0], run.launches, run.checks, run.moves,
-             len(run.logged), seconds))
+             run.covered, len(run.logged), seconds))
     if args.keep:
         print("mergerun: game folder kept: %s" % folder)
     else:
