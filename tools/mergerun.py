@@ -160,6 +160,8 @@ def play_drawing_level(game):
         if game.active(take):
             game.press(take)
             game.wait(lambda: not game.active(take), 8)
+    if game.active("ratingNotNowButton"):  # the store's rating dialog, once, from level 4
+        game.press("ratingNotNowButton")
     day = game.text("dayText")
     game.press("btnNext")
 
@@ -169,6 +171,11 @@ def play_drawing_level(game):
         for take in ("getBtn", "skipBtn"):
             if game.active(take):
                 game.press(take)
+        if game.active("ratingNotNowButton"):
+            game.press("ratingNotNowButton")
+            # The dialog may have come up mid-press and taken it: press next again.
+            if any(o.get("active") and o.get("interactable") for o in game.objects("btnNext")):
+                game.press("btnNext")
         return game.text("dayText") != day
     if not game.wait(next_level, 30, 0.25):
         raise RunFailed("the level after %r did not come" % day)
