@@ -1,5 +1,7 @@
 #include "ui/CardParts.h"
 
+#include "ui/CardDim.h"
+
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -74,39 +76,28 @@ engine::GameObject* DimmedHolder(engine::GameObject* parent, const std::string& 
 
 namespace {
 
-// One band of the dim around a card, anchored on the holder's edges (`min`, `max`, `pivot`)
-// and sized from the card's rectangle.
-void DimBand(engine::GameObject* holder, const std::string& name, Vec2 min, Vec2 max, Vec2 pivot,
-             Vec2 sizeDelta) {
-    engine::Image* band = UiFactory::CreateImage(holder, name, kDim);
-    engine::RectTransform& t = band->Object().Transform();
-    t.SetAnchors(min, max);
-    t.pivot = pivot;
-    t.anchoredPosition = {0, 0};
-    t.sizeDelta = sizeDelta;
-    band->Object().SetSiblingIndex(0);
-}
-
-// A full-screen translucent dim is the dearest thing a popup draws (a blend of every pixel of
-// the screen), and the opaque card hides most of it. The dim is therefore drawn as four bands
-// around the card instead, overlapping the card by its corner radius so the rounded corners
-// stay dimmed; the holder keeps its full-screen rectangle, clear, to catch the taps.
-void DimAroundCard(engine::GameObject* holder, Vec2 cardSize, float radius) {
+// A popup's dim as bands around its card (CardDim), when the holder is a dimmed holder; the
+// holder keeps its full-screen rectangle, clear, to catch the taps.
+void DimAroundCard(engine::GameObject* holder, engine::GameObject* card, float radius) {
     auto* dim = holder->GetComponent<engine::Image>();
     if (!dim || !(dim->color == kDim))
         return;
     dim->color = Color::Clear();
-    const float w = cardSize.x / 2, h = cardSize.y / 2;
-    DimBand(holder, "dimTop", {0, 0}, {1, 0.5f}, {0.5f, 0}, {0, -h + radius});
-    DimBand(holder, "dimBottom", {0, 0.5f}, {1, 1}, {0.5f, 1}, {0, -h + radius});
-    DimBand(holder, "dimLeft", {0, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {-w, cardSize.y - 2 * radius});
-    DimBand(holder, "dimRight", {0.5f, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-w, cardSize.y - 2 * radius});
+    auto* bands = holder->AddComponent<CardDim>();
+    bands->card = card;
+    bands->radius = radius;
+    engine::Image** slots[] = {&bands->top, &bands->bottom, &bands->left, &bands->right};
+    const char* names[] = {"dimTop", "dimBottom", "dimLeft", "dimRight"};
+    for (int i = 0; i < 4; ++i) {
+        *slots[i] = UiFactory::CreateImage(holder, names[i], kDim);
+        (*slots[i])->Object().SetSiblingIndex(0);  // under the shadow and the card
+    }
+    bands->CoverAll();
 }
 
 }  // namespace
 
 engine::GameObject* Card(engine::GameObject* holder, Vec2 cardSize) {
-    DimAroundCard(holder, cardSize, 64);
     // The shadow shows only as a band under the card's lower edge, so only that strip is drawn:
     // a card-sized translucent fill under an opaque card costs a blend of every pixel for
     // nothing. The strip is tall enough for its upper corners to stay hidden under the card.
@@ -120,6 +111,7 @@ engine::GameObject* Card(engine::GameObject* holder, Vec2 cardSize) {
     Shape(&card->Object(), "cardEdge", kCardEdge, {0.5f, 0.5f}, {0, 0}, cardSize - Vec2{28, 28},
           50);
     Shape(&card->Object(), "cardFace", kCard, {0.5f, 0.5f}, {0, 0}, cardSize - Vec2{40, 40}, 44);
+    DimAroundCard(holder, &card->Object(), 64);
     return &card->Object();
 }
 
