@@ -85,7 +85,7 @@ Parts BuildParts(const qb::StageSlots& slots) {
     parts.stageList =
         qb::StageListPanel::Build(SlotOr(slots.levelListButton, screen, "level list button"),
                                   panels, holder->CreateChild("StageListManager"));
-    parts.stageList->SetDayLabel(&qb::GlobalConfig::DAY);
+    parts.stageList->SetDayLabel(&qb::GlobalConfig::DayLabel);
     qb::CollectionPanel::Build(SlotOr(slots.albumButton, screen, "album button"), panels,
                                holder->CreateChild("CollectionManager"), *parts.skins);
     parts.skinPanel = qb::SkinGetPanelView::Build(panels);
