@@ -126,6 +126,23 @@ FontSet::FontSet(std::vector<std::filesystem::path> searchDirs) : fonts_(kOpenFo
     wqy_ = Load(kWqyFiles, searchDirs, false);
     if (scRegular_ < 0 && wqy_ >= 0)
         Log::Error("font: Noto Sans CJK not found; Chinese and Japanese draw with WenQuanYi");
+    kernsByHand_ = ShapingLeavesKerningOut();
+}
+
+bool FontSet::ShapingLeavesKerningOut() {
+    // "AV" has a kerning pair in the default face: measured as about the sum of its advances,
+    // the shaping did not apply it.
+    TTF_Font* font = Get(defaultRegular_, 64, false, 0);
+    const int kern = font ? TTF_GetFontKerningSizeGlyphs32(font, 'A', 'V') : 0;
+    if (kern == 0)
+        return false;
+    int a = 0, v = 0, unused = 0, width = 0, height = 0;
+    TTF_GlyphMetrics32(font, 'A', &unused, &unused, &unused, &unused, &a);
+    TTF_GlyphMetrics32(font, 'V', &unused, &unused, &unused, &unused, &v);
+    if (TTF_SizeUTF8(font, "AV", &width, &height) != 0)
+        return false;
+    // Hinting moves the measure by a pixel; a kerned pair is at least half its kerning narrower.
+    return width > a + v + kern / 2;
 }
 
 FontSet::~FontSet() = default;

@@ -47,6 +47,9 @@ public:
 
     // False when not even the default face was found (logged once at construction).
     bool Usable() const { return defaultRegular_ >= 0; }
+    // Whether text must be kerned by its callers: this SDL_ttf's shaping leaves the font's kerning
+    // pairs out (probed at construction; with HarfBuzz, 2.20 does).
+    bool KernsByHand() const { return kernsByHand_; }
     bool HasFallback() const { return scRegular_ >= 0 || wqy_ >= 0; }
     // Whether `family` names a known family (empty names the default).
     static bool IsKnownFamily(std::string_view family);
@@ -83,6 +86,7 @@ private:
     int Load(const FaceSource* files, const std::vector<std::filesystem::path>& searchDirs,
              bool boldFile);
     int DejaVuFace(bool bold) const;
+    bool ShapingLeavesKerningOut();
     // Noto Sans CJK in the weight (regular where no bold file is found), else WenQuanYi.
     int CjkFace(bool japanese, bool bold) const;
     // The face index of the family's regular or bold face (falling back to the default family).
@@ -101,6 +105,7 @@ private:
     int jpRegular_ = -1;
     int jpBold_ = -1;
     int wqy_ = -1;
+    bool kernsByHand_ = false;
     LruCache<FontKey, FontPtr, FontKeyHash> fonts_;
 };
 

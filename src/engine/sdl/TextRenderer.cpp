@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/Utf8.h"
 
 namespace engine {
 namespace {
@@ -42,14 +43,34 @@ std::string TextRenderer::Key(std::string_view text, int pixelSize, bool bold,
     return head + std::string(font) + "|" + std::string(text);
 }
 
+std::vector<TextRenderer::Piece> TextRenderer::Pieces(const FontSet::Run& run) const {
+    std::vector<Piece> pieces;
+    std::size_t start = 0;
+    char32_t previous = 0;
+    if (fonts_.KernsByHand()) {
+        for (const auto& cp : Utf8::Decode(run.text)) {
+            const int kern =
+                previous ? TTF_GetFontKerningSizeGlyphs32(run.font, previous, cp.value) : 0;
+            if (kern != 0 && cp.offset > start) {
+                pieces.push_back({run.text.substr(start, cp.offset - start), kern});
+                start = cp.offset;
+            }
+            previous = cp.value;
+        }
+    }
+    pieces.push_back({run.text.substr(start), 0});
+    return pieces;
+}
+
 float TextRenderer::Width(std::string_view text, int pixelSize, bool bold, std::string_view font) {
     float w = 0;
-    for (const auto& run : fonts_.Runs(text, pixelSize, bold, 0, font)) {
-        std::string s(run.text);
-        int rw = 0, rh = 0;
-        if (TTF_SizeUTF8(run.font, s.c_str(), &rw, &rh) == 0)
-            w += static_cast<float>(rw);
-    }
+    for (const auto& run : fonts_.Runs(text, pixelSize, bold, 0, font))
+        for (const Piece& piece : Pieces(run)) {
+            std::string s(piece.text);
+            int rw = 0, rh = 0;
+            if (TTF_SizeUTF8(run.font, s.c_str(), &rw, &rh) == 0)
+                w += static_cast<float>(rw + piece.kernAfter);
+        }
     return w;
 }
 
@@ -136,29 +157,30 @@ SurfacePtr TextRenderer::Compose(const Block& block, int pixelSize, bool bold,
         auto fillRuns = fonts_.Runs(line.text, pixelSize, bold, 0, font);
         auto outlineRuns = outlineLayer ? fonts_.Runs(line.text, pixelSize, bold, outlinePx, font)
                                         : decltype(fillRuns){};
-        for (std::size_t i = 0; i < fillRuns.size(); ++i) {
-            std::string s(fillRuns[i].text);
-            int advance = 0, unusedH = 0;
-            TTF_SizeUTF8(fillRuns[i].font, s.c_str(), &advance, &unusedH);
-            SurfacePtr glyphs(TTF_RenderUTF8_Blended(fillRuns[i].font, s.c_str(), white));
-            if (!glyphs)
-                continue;
-            SDL_Rect at{x, top + line.ascent - TTF_FontAscent(fillRuns[i].font), 0, 0};
-            if (outlineLayer && i < outlineRuns.size()) {
-                SurfacePtr ring(TTF_RenderUTF8_Blended(outlineRuns[i].font, s.c_str(), white));
-                if (ring) {
-                    // Centre the outlined glyphs on the plain ones; SDL_ttf grows them evenly.
-                    SDL_Rect o{at.x + pad - (ring->w - glyphs->w) / 2,
-                               at.y + pad - (ring->h - glyphs->h) / 2, 0, 0};
-                    SDL_SetSurfaceBlendMode(ring.get(), SDL_BLENDMODE_BLEND);
-                    SDL_BlitSurface(ring.get(), nullptr, layer.get(), &o);
+        for (std::size_t i = 0; i < fillRuns.size(); ++i)
+            for (const Piece& piece : Pieces(fillRuns[i])) {
+                std::string s(piece.text);
+                int advance = 0, unusedH = 0;
+                TTF_SizeUTF8(fillRuns[i].font, s.c_str(), &advance, &unusedH);
+                SurfacePtr glyphs(TTF_RenderUTF8_Blended(fillRuns[i].font, s.c_str(), white));
+                if (!glyphs)
+                    continue;
+                SDL_Rect at{x, top + line.ascent - TTF_FontAscent(fillRuns[i].font), 0, 0};
+                if (outlineLayer && i < outlineRuns.size()) {
+                    SurfacePtr ring(TTF_RenderUTF8_Blended(outlineRuns[i].font, s.c_str(), white));
+                    if (ring) {
+                        // Centre the outlined glyphs on the plain ones; SDL_ttf grows them evenly.
+                        SDL_Rect o{at.x + pad - (ring->w - glyphs->w) / 2,
+                                   at.y + pad - (ring->h - glyphs->h) / 2, 0, 0};
+                        SDL_SetSurfaceBlendMode(ring.get(), SDL_BLENDMODE_BLEND);
+                        SDL_BlitSurface(ring.get(), nullptr, layer.get(), &o);
+                    }
+                } else if (!outlineLayer) {
+                    SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
+                    SDL_BlitSurface(glyphs.get(), nullptr, layer.get(), &at);
                 }
-            } else if (!outlineLayer) {
-                SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
-                SDL_BlitSurface(glyphs.get(), nullptr, layer.get(), &at);
+                x += advance + piece.kernAfter;
             }
-            x += advance;
-        }
         top += line.height;
     }
     return layer;

@@ -12,9 +12,9 @@
 
 namespace engine {
 
-// Lays out and rasterises text in output pixels. Measuring and drawing share one layout, so a
-// measured size is exactly the drawn size. Glyphs are rendered white and tinted when drawn,
-// which lets one cached texture serve every colour.
+// Lays out and rasterises text in output pixels, kerned by the font's pairs. Measuring and
+// drawing share one layout, so a measured size is exactly the drawn size. Glyphs are rendered white
+// and tinted when drawn, which lets one cached texture serve every colour.
 class TextRenderer {
 public:
     struct Line {
@@ -51,6 +51,14 @@ public:
     std::size_t CachedTextures() const { return textures_.Size(); }
 
 private:
+    // A stretch of a run drawn in one call, and the kerning between its last character and the
+    // next stretch's first.
+    struct Piece {
+        std::string_view text;
+        int kernAfter = 0;
+    };
+    // The run cut at every kerned pair, where SDL_ttf does not kern by itself (FontSet).
+    std::vector<Piece> Pieces(const FontSet::Run& run) const;
     Line MeasureLine(std::string_view text, int pixelSize, bool bold, std::string_view font);
     float Width(std::string_view text, int pixelSize, bool bold, std::string_view font);
     SurfacePtr Compose(const Block& block, int pixelSize, bool bold, std::string_view font,

@@ -91,6 +91,39 @@ TEST_F(RenderText, MeasureAgreesWithTheDrawnBlock) {
     EXPECT_GT(ink.h, size.y * 0.6f);  // two lines, not one
 }
 
+// The font's kerning pairs pull "AV" and "To" together, whatever SDL_ttf's shaping does by
+// itself; a pair without kerning ("rt") measures as its letters apart. The kerned text draws
+// within its measured width.
+TEST_F(RenderText, KerningPairsNarrowTheirLetters) {
+    struct Case {
+        const char* pair;
+        bool kerned;
+    };
+    for (const Case& c :
+         {Case{"AV", true}, Case{"To", true}, Case{"LT", true}, Case{"rt", false}}) {
+        SCOPED_TRACE(c.pair);
+        const std::string pair = c.pair;
+        const float apart = renderer_->MeasureText(pair.substr(0, 1), 76, true, 0).x +
+                            renderer_->MeasureText(pair.substr(1), 76, true, 0).x;
+        const float together = renderer_->MeasureText(pair, 76, true, 0).x;
+        if (c.kerned)
+            EXPECT_LE(together, apart - 3) << "the pair's kerning is left out";
+        else
+            EXPECT_NEAR(together, apart, 1.5f);
+    }
+    const char* text = "AVATAR Today";
+    const Vec2 size = renderer_->MeasureText(text, 64, false, 0);
+    DrawOnce({.text = text,
+              .rect = {100, 100, 900, 200},
+              .fontSize = 64,
+              .alignH = TextAlignH::Left,
+              .alignV = TextAlignV::Top});
+    const Rect ink = Ink({0, 0, 1080, 400});
+    EXPECT_GE(ink.x, 100);
+    EXPECT_LE(ink.x + ink.w, 100 + size.x + 1);
+    EXPECT_GT(ink.w, size.x * 0.9f);
+}
+
 TEST_F(RenderText, NarrowerRectWrapsIntoMoreLines) {
     const char* text = "Every stage has a before picture and an after picture";
     Vec2 wide = renderer_->MeasureText(text, 40, false, 1000);
