@@ -43,34 +43,76 @@ std::string TextRenderer::Key(std::string_view text, int pixelSize, bool bold,
     return head + std::string(font) + "|" + std::string(text);
 }
 
-std::vector<TextRenderer::Piece> TextRenderer::Pieces(const FontSet::Run& run) const {
+namespace {
+
+struct GlyphBox {
+    int minX = 0, maxX = 0, advance = 0;
+};
+
+GlyphBox Glyph(TTF_Font* font, char32_t cp) {
+    GlyphBox g;
+    int minY = 0, maxY = 0;
+    TTF_GlyphMetrics32(font, cp, &g.minX, &g.maxX, &minY, &maxY, &g.advance);
+    return g;
+}
+
+// The least ink gap between two letters, in pixels: a glyph whose ink runs past its advance
+// (the arm of a bold "r") otherwise touches the next one ("rt" in "Start").
+int LeastInkGap(int pixelSize) {
+    return std::max(1, pixelSize / 32);
+}
+
+}  // namespace
+
+std::vector<TextRenderer::Piece> TextRenderer::Pieces(const FontSet::Run& run,
+                                                      int pixelSize) const {
     std::vector<Piece> pieces;
     std::size_t start = 0;
     char32_t previous = 0;
-    if (fonts_.KernsByHand()) {
-        for (const auto& cp : Utf8::Decode(run.text)) {
+    GlyphBox before;
+    const bool kernByHand = fonts_.KernsByHand();
+    const int leastGap = LeastInkGap(pixelSize);
+    for (const auto& cp : Utf8::Decode(run.text)) {
+        const GlyphBox glyph = Glyph(run.font, cp.value);
+        if (previous > 0x20 && cp.value > 0x20 && cp.offset > start) {
             const int kern =
-                previous ? TTF_GetFontKerningSizeGlyphs32(run.font, previous, cp.value) : 0;
-            if (kern != 0 && cp.offset > start) {
-                pieces.push_back({run.text.substr(start, cp.offset - start), kern});
+                kernByHand ? TTF_GetFontKerningSizeGlyphs32(run.font, previous, cp.value) : 0;
+            // Only letters the font leaves unkerned, whose boxes just meet: a kerned pair's or a
+            // designed overhang's boxes overlap on purpose (the slopes of "AV", the hook of "f").
+            const int gap = before.advance - before.maxX + glyph.minX;
+            const bool touching = kern == 0 && gap < leastGap && gap >= -leastGap;
+            const int adjust = touching ? leastGap - gap : kern;
+            if (adjust != 0) {
+                pieces.push_back({run.text.substr(start, cp.offset - start), adjust});
                 start = cp.offset;
             }
-            previous = cp.value;
         }
+        previous = cp.value;
+        before = glyph;
     }
     pieces.push_back({run.text.substr(start), 0});
+    // Every piece but the last moves the pen by its glyphs' advances; the last by its measured
+    // width, which holds the ink of its last glyph.
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        Piece& piece = pieces[i];
+        if (i + 1 < pieces.size()) {
+            for (const auto& cp : Utf8::Decode(piece.text))
+                piece.advance += Glyph(run.font, cp.value).advance;
+        } else {
+            std::string s(piece.text);
+            int unusedH = 0;
+            if (TTF_SizeUTF8(run.font, s.c_str(), &piece.advance, &unusedH) != 0)
+                piece.advance = 0;
+        }
+    }
     return pieces;
 }
 
 float TextRenderer::Width(std::string_view text, int pixelSize, bool bold, std::string_view font) {
     float w = 0;
     for (const auto& run : fonts_.Runs(text, pixelSize, bold, 0, font))
-        for (const Piece& piece : Pieces(run)) {
-            std::string s(piece.text);
-            int rw = 0, rh = 0;
-            if (TTF_SizeUTF8(run.font, s.c_str(), &rw, &rh) == 0)
-                w += static_cast<float>(rw + piece.kernAfter);
-        }
+        for (const Piece& piece : Pieces(run, pixelSize))
+            w += static_cast<float>(piece.advance + piece.kernAfter);
     return w;
 }
 
@@ -158,10 +200,8 @@ SurfacePtr TextRenderer::Compose(const Block& block, int pixelSize, bool bold,
         auto outlineRuns = outlineLayer ? fonts_.Runs(line.text, pixelSize, bold, outlinePx, font)
                                         : decltype(fillRuns){};
         for (std::size_t i = 0; i < fillRuns.size(); ++i)
-            for (const Piece& piece : Pieces(fillRuns[i])) {
+            for (const Piece& piece : Pieces(fillRuns[i], pixelSize)) {
                 std::string s(piece.text);
-                int advance = 0, unusedH = 0;
-                TTF_SizeUTF8(fillRuns[i].font, s.c_str(), &advance, &unusedH);
                 SurfacePtr glyphs(TTF_RenderUTF8_Blended(fillRuns[i].font, s.c_str(), white));
                 if (!glyphs)
                     continue;
@@ -179,7 +219,7 @@ SurfacePtr TextRenderer::Compose(const Block& block, int pixelSize, bool bold,
                     SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
                     SDL_BlitSurface(glyphs.get(), nullptr, layer.get(), &at);
                 }
-                x += advance + piece.kernAfter;
+                x += piece.advance + piece.kernAfter;
             }
         top += line.height;
     }

@@ -92,8 +92,8 @@ TEST_F(RenderText, MeasureAgreesWithTheDrawnBlock) {
 }
 
 // The font's kerning pairs pull "AV" and "To" together, whatever SDL_ttf's shaping does by
-// itself; a pair without kerning ("rt") measures as its letters apart. The kerned text draws
-// within its measured width.
+// itself; a pair without kerning ("ta") measures as its letters apart, and one whose ink would
+// touch ("rt" in bold) a little wider. The kerned text draws within its measured width.
 TEST_F(RenderText, KerningPairsNarrowTheirLetters) {
     struct Case {
         const char* pair;
@@ -111,6 +111,9 @@ TEST_F(RenderText, KerningPairsNarrowTheirLetters) {
         else
             EXPECT_NEAR(together, apart, 1.5f);
     }
+    const float apart =
+        renderer_->MeasureText("r", 76, true, 0).x + renderer_->MeasureText("t", 76, true, 0).x;
+    EXPECT_GE(renderer_->MeasureText("rt", 76, true, 0).x, apart + 1) << "r and t touch";
     const char* text = "AVATAR Today";
     const Vec2 size = renderer_->MeasureText(text, 64, false, 0);
     DrawOnce({.text = text,
