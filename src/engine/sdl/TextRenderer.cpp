@@ -119,18 +119,17 @@ float TextRenderer::Width(std::string_view text, int pixelSize, bool bold, std::
 TextRenderer::Line TextRenderer::MeasureLine(std::string_view text, int pixelSize, bool bold,
                                              std::string_view font) {
     Line line{std::string(text), 0, 0, 0};
-    TTF_Font* primary = fonts_.Primary(pixelSize, bold, 0, font);
-    if (!primary)
+    // Every family's line is the default face's: the CJK faces declare a line a quarter taller
+    // than their characters need (Noto Sans CJK's ideographs stand well inside DejaVu's ascent
+    // and descent), which would shrink CJK labels in boxes fitted to Latin ones.
+    TTF_Font* metrics = fonts_.Primary(pixelSize, bold, 0);
+    if (!metrics || !fonts_.Primary(pixelSize, bold, 0, font))
         return line;
-    int ascent = TTF_FontAscent(primary);
-    int descent = -TTF_FontDescent(primary);
-    for (const auto& run : fonts_.Runs(text, pixelSize, bold, 0, font)) {
-        ascent = std::max(ascent, TTF_FontAscent(run.font));
-        descent = std::max(descent, -TTF_FontDescent(run.font));
-    }
+    const int ascent = TTF_FontAscent(metrics);
+    const int descent = -TTF_FontDescent(metrics);
     line.width = Width(text, pixelSize, bold, font);
     line.ascent = ascent;
-    line.height = std::max(TTF_FontLineSkip(primary), ascent + descent);
+    line.height = std::max(TTF_FontLineSkip(metrics), ascent + descent);
     return line;
 }
 

@@ -127,6 +127,31 @@ TEST_F(RenderText, KerningPairsNarrowTheirLetters) {
     EXPECT_GT(ink.w, size.x * 0.9f);
 }
 
+// CJK lines are as tall as Latin ones, so a label box fitted to Latin text fits the same size of
+// CJK text, and the characters still draw whole inside their line.
+TEST_F(RenderText, CjkLinesAreAsTallAsLatinOnesAndHoldTheirInk) {
+    const float latin = renderer_->MeasureText("Hint", 64, true, 0).y;
+    for (const char* text : {"提示", "ヒント", "第12天"}) {
+        SCOPED_TRACE(text);
+        const Vec2 size = renderer_->MeasureText(text, 64, true, 0);
+        EXPECT_EQ(size.y, latin);
+        DrawOnce({.text = text,
+                  .rect = {100, 100, 600, size.y},
+                  .fontSize = 64,
+                  .alignH = TextAlignH::Left,
+                  .alignV = TextAlignV::Top,
+                  .bold = true});
+        const Rect ink = Ink({0, 0, 1000, 400});
+        EXPECT_GT(ink.y, 100 + 2) << "ink cut at the line's top";
+        EXPECT_LT(ink.y + ink.h, 100 + size.y - 2) << "ink cut at the line's bottom";
+        EXPECT_GT(ink.h, 64 * 0.6f);
+        canvases_ = 0;
+        if (auto* old = engine_->FindByName("canvas0"))
+            engine_->Destroy(old);
+        engine_->Step(0.0f);
+    }
+}
+
 TEST_F(RenderText, NarrowerRectWrapsIntoMoreLines) {
     const char* text = "Every stage has a before picture and an after picture";
     Vec2 wide = renderer_->MeasureText(text, 40, false, 1000);
