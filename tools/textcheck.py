@@ -26,8 +26,12 @@ TRANSLATED = {2: "es", 3: "zh", 4: "ja", 5: "ru", 9: "de", 10: "fr"}
 ENGLISH_COPIES = (1, 6, 7, 8)
 # Keys whose right text in the language is the English word itself.
 SAME_AS_ENGLISH = {
-    "de": {"start", "max", "merge_city_bank", "vibration", "ok", "merge_shop", "merge_tab_boost"},
-    "fr": {"max", "merge_journal", "vibration", "ok", "merge_tab_expert", "merge_experts"},
+    "es": {"merge_town"},
+    "ru": {"merge_town"},
+    "de": {"start", "max", "merge_city_bank", "vibration", "ok", "merge_shop", "merge_tab_boost",
+           "merge_town"},
+    "fr": {"max", "merge_journal", "vibration", "ok", "merge_tab_expert", "merge_experts",
+           "merge_town"},
     "zh": {"level"},
     "ja": {"level", "lv_max", "max"},
 }

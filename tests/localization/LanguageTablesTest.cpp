@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -30,21 +31,28 @@ struct Language {
 
 const Language kLanguages[] = {
     {"en", 0, "", "DejaVuSans", {}},
-    {"es", 2, "ES", "DejaVuSans-Latin", {}},
-    {"ru", 5, "RU", "DejaVuSans-Cyrillic", {}},
+    {"es", 2, "ES", "DejaVuSans-Latin", {"merge_town"}},
+    {"ru", 5, "RU", "DejaVuSans-Cyrillic", {"merge_town"}},
     {"de",
      9,
      "DE",
      "DejaVuSans-Latin",
-     {"start", "max", "merge_city_bank", "vibration", "ok", "merge_shop", "merge_tab_boost"}},
+     {"start", "max", "merge_city_bank", "vibration", "ok", "merge_shop", "merge_tab_boost",
+      "merge_town"}},
     {"fr",
      10,
      "FR",
      "DejaVuSans-Latin",
-     {"max", "merge_journal", "vibration", "ok", "merge_tab_expert", "merge_experts"}},
+     {"max", "merge_journal", "vibration", "ok", "merge_tab_expert", "merge_experts",
+      "merge_town"}},
     {"zh", 3, "CN", "NotoSansCJK-SC", {"level"}},
     {"ja", 4, "JP", "NotoSansCJK-JP", {"level", "lv_max", "max"}},
 };
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const Language& language, std::ostream* os) {
+    *os << language.code;
+}
 
 std::string CodePoints(const std::vector<char32_t>& cps) {
     std::string out;
