@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "engine/RunContext.h"
+#include "localization/LocalizeDataAsset.h"
+#include "localization/Localizer.h"
 #include "platform/DeviceLocale.h"
 
 namespace qb {
@@ -47,6 +49,21 @@ bool GlobalConfig::IsLocaleCN() {
 
 std::string GlobalConfig::DAY(int day) {
     return IsLocaleCN() ? DAY_CN(day) : DAY_EN(day);
+}
+
+std::string GlobalConfig::DayLabel(int day) {
+    const int index = Localizer::LangKind();
+    if (IsLocaleCN() || index == 0)
+        return DAY(day);
+    LocalizeDataAsset& texts = Localizer::Data();
+    if (!texts.IsLocalize(kDayKey))
+        return DAY(day);  // a table without the key: the pair, never "NoData:"
+    std::string label = texts.Localize(kDayKey);
+    const std::string number = std::to_string(day);
+    for (std::size_t at = label.find("{0}"); at != std::string::npos;
+         at = label.find("{0}", at + number.size()))
+        label.replace(at, 3, number);
+    return label;
 }
 
 }  // namespace qb

@@ -14,8 +14,12 @@ public:
     static bool IsLocaleJP();
     static bool IsLocaleCN();
 
-    // The level label: "Day 12", or 第12天 on a Chinese system.
+    // The fixed pair: "Day 12", or 第12天 on a Chinese system.
     static std::string DAY(int day);
+    // The level label shown: the pair on a Chinese system and with the default table, else the
+    // keyed day text of the current table ("Tag 12", "12日目"), the pair where a table lacks it.
+    static constexpr const char* kDayKey = "day";
+    static std::string DayLabel(int day);
     static std::string DAY_EN(int day) { return "Day " + std::to_string(day); }
     static std::string DAY_CN(int day) { return "\u7b2c" + std::to_string(day) + "\u5929"; }
 

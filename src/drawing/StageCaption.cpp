@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "localization/Localizer.h"
+#include "localization/TextFontLocalizer.h"
 
 namespace qb {
 
@@ -52,6 +53,18 @@ const std::string& CaptionTexts::In(CaptionLanguage language) const {
     return own.empty() ? (*this)[CaptionLanguage::English] : own;
 }
 
+std::string CaptionFont(CaptionLanguage language) {
+    // Han characters differ between Chinese and Japanese: each reads in its own face.
+    switch (language) {
+        case CaptionLanguage::Chinese:
+            return TextFontLocalizer::kDefaultFontCN;
+        case CaptionLanguage::Japanese:
+            return TextFontLocalizer::kFontJP;
+        default:
+            return {};
+    }
+}
+
 CaptionLanguage CaptionLanguageOfIndex(int langKind) {
     switch (langKind) {
         case 2:
@@ -62,6 +75,10 @@ CaptionLanguage CaptionLanguageOfIndex(int langKind) {
             return CaptionLanguage::German;
         case 10:
             return CaptionLanguage::French;
+        case Localizer::kChineseIndex:
+            return CaptionLanguage::Chinese;
+        case Localizer::kJapaneseIndex:
+            return CaptionLanguage::Japanese;
         default:
             return CaptionLanguage::English;
     }
@@ -96,8 +113,10 @@ void StageCaption::Refresh(bool always) {
     if (!always && language == shown_)
         return;
     shown_ = language;
-    if (auto* text = Object().GetComponent<engine::Text>())
+    if (auto* text = Object().GetComponent<engine::Text>()) {
         text->text = texts_.In(language);
+        text->font = CaptionFont(language);
+    }
 }
 
 }  // namespace qb

@@ -32,10 +32,12 @@ struct CaptionTexts {
 };
 
 // The language this device reads captions in. Chinese and Japanese devices read their own, by
-// the device language as for the fixed English/Chinese pairs (their keyed texts stay English);
-// any other device reads the language of the keyed-text index (2 Spanish, 5 Russian, 9 German,
+// the device language as for the fixed English/Chinese pairs; any other device reads the
+// language of the keyed-text index (2 Spanish, 3 Chinese, 4 Japanese, 5 Russian, 9 German,
 // 10 French) and English for every other index.
 CaptionLanguage CurrentCaptionLanguage();
+// The font family a caption in `language` is drawn in (empty: the default family).
+std::string CaptionFont(CaptionLanguage language);
 CaptionLanguage CaptionLanguageOfIndex(int langKind);
 
 // One caption of a stage on the text of its object, in the device's caption language. While it

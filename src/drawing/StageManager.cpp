@@ -27,6 +27,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScreenPlacement.h"
 #include "engine/ui/Text.h"
+#include "localization/Localizer.h"
 
 namespace qb {
 
@@ -236,8 +237,15 @@ const ImageSetModel* StageManager::CurrentImageSetModel() const {
 }
 
 void StageManager::SetDayText(int level) {
+    dayTextLang_ = Localizer::LangKind();
     if (_dayText)
-        _dayText->text = GlobalConfig::DAY(level);
+        _dayText->text = GlobalConfig::DayLabel(level);
+}
+
+void StageManager::Update() {
+    // The label follows a change of the language index as the keyed texts do.
+    if (dayTextLang_ != Localizer::LangKind())
+        SetDayText(_currentLevel);
 }
 
 bool StageManager::IsSuccess(const ImageSet& imageSet, const DrawResult& result) const {

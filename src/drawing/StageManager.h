@@ -103,6 +103,7 @@ public:
 protected:
     void SingletonAwake() override;
     void OnDestroy() override;
+    void Update() override;
 
 private:
     void OnDrawEnd(const DrawResult& result);
@@ -124,6 +125,7 @@ private:
     int _wrongCount = 0;
     bool isSucceeded = false;
     int _currentLevel = 1;
+    int dayTextLang_ = 0;  // the language index the level label was last written in
     engine::RoutineHandle _hintAnimDelayHandle;
     engine::RoutineHandle nextButtonHandle_;
     engine::RoutineHandle skinPanelHandle_;

@@ -15,7 +15,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "localization/TextFontLocalizer.h"
 
 namespace qb {
 namespace {
@@ -114,7 +113,7 @@ engine::GameObject* AddCaption(engine::GameObject* holder, const char* name,
     caption->autoSize = true;
     caption->minSize = StageCaption::kMinFontSize;
     caption->bold = StageCaption::kBold;
-    caption->Object().AddComponent<TextFontLocalizer>();  // the Chinese face on Chinese devices
+    caption->font = CaptionFont(CurrentCaptionLanguage());
     caption->Object().AddComponent<StageCaption>()->SetTexts(texts);
     return &caption->Object();
 }

@@ -40,6 +40,12 @@ int Localizer::LangKindOf(const std::string& code) {
         return 5;
     if (language == "es")
         return 2;
+    // Chinese and Japanese have tables of their own in two of the spare indices, both inside
+    // the debug key's cycle.
+    if (language == "zh")
+        return kChineseIndex;
+    if (language == "ja")
+        return kJapaneseIndex;
     return 0;
 }
 

@@ -9,11 +9,13 @@ class LocalizeDataAsset;
 
 // The current language index of the keyed texts and the asset that holds the tables. The index
 // is chosen once per run from the device language (French 10, German 9, Russian 5,
-// Spanish 2, anything else 0).
+// Spanish 2, Japanese 4, Chinese 3, anything else 0).
 class Localizer {
 public:
     static constexpr int kindNum = 9;  // indices the debug key cycles through
     static constexpr int kNotChosen = INT_MIN;
+    static constexpr int kChineseIndex = 3;
+    static constexpr int kJapaneseIndex = 4;
     // Set when the tables change: the next Data() looks them up again.
     static bool& reImport();
 

@@ -11,7 +11,9 @@ namespace qb {
 // for one). Other devices keep the authored font.
 class TextFontLocalizer : public engine::Component {
 public:
-    static constexpr const char* kDefaultFontCN = "WenQuanYiMicroHei";
+    // Simplified Chinese and Japanese faces with real regular and bold weights.
+    static constexpr const char* kDefaultFontCN = "NotoSansCJK-SC";
+    static constexpr const char* kFontJP = "NotoSansCJK-JP";
 
     std::string _fontAssetCN = kDefaultFontCN;
 

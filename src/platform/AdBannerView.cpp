@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "platform/HouseAdLook.h"
+#include "platform/HouseAdTexts.h"
 
 namespace platform {
 
@@ -45,24 +46,39 @@ engine::GameObject* AdBannerView::BuildCreative(const std::string& name,
     edge->Object().Transform().SetAnchors({0, 0}, {1, 0});
     edge->Object().Transform().pivot = {0.5f, 0};
     edge->Object().Transform().sizeDelta = {0, 4};
-    look::Tag(ad, prefix + "BannerLabel", "Ad", 24, {0, 0}, {44, 24}, {60, 32});
+    const HouseAdTexts& words = HouseAdTexts::Current();
+    engine::Text* label = look::Tag(ad, prefix + "BannerLabel", words.tag, 24, {0, 0},
+                                    {14 + words.tagWidth / 2, 24}, {words.tagWidth, 32});
+    label->font = words.font;
+    // One word on one line inside its pill, a little smaller where the word is long.
+    label->wrap = false;
+    label->autoSize = true;
+    label->minSize = 16;
+    label->Object().Transform().Stretch(6, 0, 6, 0);
     engine::Image* disc =
         look::Rounded(ad, "iconDisc", look::kMint, {0, 0.5f}, {150, 6}, {128, 128}, 64);
     engine::Image* art = engine::UiFactory::CreateImage(
         &disc->Object(), "icon", engine::Color::White(), look::kArt, {112, 112});
     art->preserveAspect = true;
     art->raycastTarget = false;
-    engine::Text* title = look::Label(ad, prefix + "Headline", look::kTitle, 46, look::kInk,
+    engine::Text* title = look::Label(ad, prefix + "Headline", words.title, 46, look::kInk,
                                       {0, 0.5f}, {490, -22}, {460, 60}, true);
     title->alignH = engine::TextAlignH::Left;
-    engine::Text* line = look::Label(ad, prefix + "Line", look::kShortLine, 30, look::kSoftInk,
+    title->font = words.font;
+    engine::Text* line = look::Label(ad, prefix + "Line", words.shortLine, 30, look::kSoftInk,
                                      {0, 0.5f}, {490, 30}, {460, 44});
     line->alignH = engine::TextAlignH::Left;
+    line->font = words.font;
+    line->autoSize = true;  // a longer sentence shrinks inside its box
+    line->minSize = 22;
     engine::Image* play =
         look::Rounded(ad, prefix + "Action", look::kGreen, {1, 0.5f}, {-130, 6}, {200, 84}, 42);
-    engine::Text* playLabel =
-        engine::UiFactory::CreateText(&play->Object(), "Label", "Play", 40, engine::Color::White());
+    engine::Text* playLabel = engine::UiFactory::CreateText(&play->Object(), "Label", words.action,
+                                                            40, engine::Color::White());
     playLabel->bold = true;
+    playLabel->font = words.font;
+    playLabel->autoSize = true;
+    playLabel->minSize = 28;
     return ad;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "platform/HouseAdLook.h"
+#include "platform/HouseAdTexts.h"
 
 namespace platform {
 namespace {
@@ -43,7 +44,8 @@ void AdPlaceholder::Build() {
     engine::Image* card =
         look::Rounded(&root, "adCard", look::kCream, {0.5f, 0.5f}, {0, 0}, kCardSize, 56);
     engine::GameObject* c = &card->Object();
-    look::Tag(c, "adTitle", "Advertisement", 30, {0.5f, 0}, {0, 70}, {290, 52});
+    const HouseAdTexts& words = HouseAdTexts::Current();
+    look::Tag(c, "adTitle", words.fullTag, 30, {0.5f, 0}, {0, 70}, {290, 52})->font = words.font;
 
     engine::Image* art =
         look::Rounded(c, "adArt", look::kMint, {0.5f, 0}, {0, 420}, {760, 560}, 48);
@@ -52,9 +54,10 @@ void AdPlaceholder::Build() {
     castle->preserveAspect = true;
     castle->raycastTarget = false;
 
-    look::Label(c, "adHeadline", look::kTitle, 76, look::kInk, {0.5f, 0}, {0, 790}, {800, 100},
-                true);
-    look::Label(c, "adLine", look::kLine, 38, look::kSoftInk, {0.5f, 0}, {0, 880}, {760, 110});
+    look::Label(c, "adHeadline", words.title, 76, look::kInk, {0.5f, 0}, {0, 790}, {800, 100}, true)
+        ->font = words.font;
+    look::Label(c, "adLine", words.line, 38, look::kSoftInk, {0.5f, 0}, {0, 880}, {760, 110})
+        ->font = words.font;
     BuildCountdown(c);
 
     engine::Button* close =

@@ -28,9 +28,6 @@ inline constexpr engine::Color kTag = engine::Color::Hex(0xEFE3D6);
 
 inline constexpr const char* kArt = "sprites/merge/Castle/0";
 inline constexpr const char* kDisc = "sprites/ui/circle";
-inline constexpr const char* kTitle = "Merge Town";
-inline constexpr const char* kLine = "Merge, build and grow a town of your own!";
-inline constexpr const char* kShortLine = "Build a town of your own!";
 
 // A rounded rectangle placed at `anchor` + `position` (y down).
 engine::Image* Rounded(engine::GameObject* parent, const std::string& name, engine::Color color,

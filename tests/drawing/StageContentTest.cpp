@@ -107,9 +107,9 @@ TEST_F(StageCaptionTest, EveryDeviceReadsBothCaptionsOfEveryStageInItsLanguage) 
         {"fr", Lang::French, "Il manque une planche au pont ! Dessine-la.",
          "On traverse le pont pour voir le chiot !", ""},
         {"zh_CN.UTF-8", Lang::Chinese, "桥断了一块！画出缺少的木板。", "过桥去见小狗吧！",
-         "WenQuanYiMicroHei"},
+         "NotoSansCJK-SC"},
         {"ja", Lang::Japanese, "橋にすき間が！足りない板を描こう。",
-         "橋をわたって子犬に会いに行こう！", ""},
+         "橋をわたって子犬に会いに行こう！", "NotoSansCJK-JP"},
         // A language the keyed texts do not have reads English.
         {"it", Lang::English, "The bridge has a gap! Draw the missing plank.",
          "Over the bridge to meet the puppy!", ""},

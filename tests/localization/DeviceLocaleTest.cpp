@@ -34,11 +34,11 @@ DeviceLocale::Sources Fake(const LocaleCase& c) {
 TEST(DeviceLocale, TheSystemsListComesFirstThenTheVariablesThenEnglish) {
     const LocaleCase cases[] = {
         {"first preferred locale", {"es_MX", "fr_FR"}, {{"LANG", "de_DE.UTF-8"}}, "es", 2},
-        {"preferred beats LC_ALL", {"ja"}, {{"LC_ALL", "fr_FR.UTF-8"}}, "ja", 0},
+        {"preferred beats LC_ALL", {"ja"}, {{"LC_ALL", "fr_FR.UTF-8"}}, "ja", 4},
         {"a C entry names no language", {"C", "ru_RU"}, {}, "ru", 5},
         {"no list: LC_ALL first", {}, {{"LC_ALL", "fr_CA"}, {"LANG", "de_DE"}}, "fr", 10},
         {"no list: LC_MESSAGES before LANG", {}, {{"LC_MESSAGES", "de"}, {"LANG", "es"}}, "de", 9},
-        {"POSIX is skipped", {}, {{"LC_ALL", "POSIX"}, {"LANG", "zh_CN.UTF-8"}}, "zh", 0},
+        {"POSIX is skipped", {}, {{"LC_ALL", "POSIX"}, {"LANG", "zh_CN.UTF-8"}}, "zh", 3},
         {"only C everywhere", {"C"}, {{"LANG", "C.UTF-8"}}, "en", 0},
         {"nothing at all", {}, {}, "en", 0},
         {"empty entries", {"", "-"}, {{"LANG", ""}}, "en", 0},

@@ -37,7 +37,8 @@ TEST(LocalizerLangKind, TheDeviceLanguageChoosesTheIndex) {
     };
     for (const Case& c :
          {Case{"fr", 10}, Case{"fr_CA.UTF-8", 10}, Case{"de", 9}, Case{"ru_RU", 5}, Case{"es", 2},
-          Case{"es-MX", 2}, Case{"en", 0}, Case{"ja", 0}, Case{"zh", 0}, Case{"", 0}, Case{"e", 0}})
+          Case{"es-MX", 2}, Case{"en", 0}, Case{"ja", 4}, Case{"ja_JP.UTF-8", 4}, Case{"zh", 3},
+          Case{"zh-Hans", 3}, Case{"zh_TW", 3}, Case{"", 0}, Case{"e", 0}, Case{"jav", 0}})
         EXPECT_EQ(qb::Localizer::LangKindOf(c.code), c.index) << c.code;
 }
 
@@ -119,7 +120,7 @@ TEST_F(Localization, TheAuthoredTablesCoverEveryIndexAndEveryKey) {
         const auto table = data.localize[i].GetTable();
         for (const auto& [key, value] : english)
             EXPECT_EQ(table.count(key), 1u) << "table " << i << " lacks " << key;
-        const bool full = i == 0 || i == 2 || i == 5 || i == 9 || i == 10;
+        const bool full = i == 0 || i == 2 || i == 3 || i == 4 || i == 5 || i == 9 || i == 10;
         if (!full) {
             EXPECT_EQ(table, english) << "table " << i << " should copy English";
         } else if (i != 0) {

@@ -26,8 +26,8 @@ std::string StartLabel(const char* lang) {
 TEST(LocalizedBinary, TheStartButtonFollowsTheLanguageOfTheCommandLine) {
     EXPECT_EQ(StartLabel("es"), "Empezar");
     EXPECT_EQ(StartLabel("fr"), "Commencer");
-    EXPECT_EQ(StartLabel("ja"), "Start");
-    EXPECT_EQ(StartLabel("zh"), "玩");  // the fixed pair, not the (English) default table
+    EXPECT_EQ(StartLabel("ja"), "スタート");
+    EXPECT_EQ(StartLabel("zh"), "玩");  // the fixed pair wins over the Chinese table
 }
 
 struct ScreenCase {
@@ -65,11 +65,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ScreenCase{"en", "Quillbrook", "Draw the missing piece, merge the rest",
                                  "Hint", "Next", "Day 1"},
                       ScreenCase{"es", "Quillbrook", "Dibuja lo que falta, combina el resto",
-                                 "Pista", "Siguiente", "Day 1"},
+                                 "Pista", "Siguiente", "Día 1"},
                       ScreenCase{"ru", "Quillbrook", "Дорисуй недостающее, объедини остальное",
-                                 "Подсказка", "Далее", "Day 1"},
-                      ScreenCase{"zh", "羽毛笔小溪", "Draw the missing piece, merge the rest",
-                                 "提示", "Next", "第1天"}),
+                                 "Подсказка", "Далее", "День 1"},
+                      ScreenCase{"de", "Quillbrook", "Zeichne, was fehlt, vereine den Rest", "Tipp",
+                                 "Weiter", "Tag 1"},
+                      ScreenCase{"ja", "Quillbrook", "足りないものを描いて、あとは合成しよう",
+                                 "ヒント", "次へ", "1日目"},
+                      ScreenCase{"zh", "羽毛笔小溪", "画出缺少的部分，合成其余的一切", "提示",
+                                 "下一关", "第1天"}),
     [](const auto& info) { return std::string(info.param.lang); });
 
 // The consent notice shows on a first start, over the stage screen; the extras' panels are

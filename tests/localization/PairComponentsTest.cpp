@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, PairComponents,
                                            PairCase{"es", "Hint", "telop/en", "telop/en_after", ""},
                                            PairCase{"ja", "Hint", "telop/jp", "telop/en_after", ""},
                                            PairCase{"zh", "提示", "telop/cn", "telop/cn_after",
-                                                    "WenQuanYiMicroHei"}),
+                                                    "NotoSansCJK-SC"}),
                          [](const auto& info) { return std::string(info.param.lang); });
 
 }  // namespace

@@ -59,7 +59,9 @@ TEST_F(TextFonts, EveryIndexNamesAnInstalledFamily) {
         }
     }
     EXPECT_EQ(fonts_->FaceFile(qb::TextFontLocalizer::kDefaultFontCN, false).filename(),
-              "wqy-microhei.ttc");
+              "NotoSansCJK-Regular.ttc");
+    EXPECT_EQ(fonts_->FaceFile(qb::TextFontLocalizer::kFontJP, true).filename(),
+              "NotoSansCJK-Bold.ttc");
 }
 
 // Every text of every table draws in its index's font without a missing-glyph box, and so do
@@ -107,8 +109,8 @@ TEST_F(TextFonts, CharactersAFamilyLacksDrawWithAFaceThatHasThem) {
     EXPECT_TRUE(fonts_->Missing("line\nbreak").empty());
 }
 
-// Every caption field of the stages and the family it is drawn in: Chinese captions switch to
-// the Chinese face, every other language draws in the default family.
+// Every caption field of the stages and the family it is drawn in: Chinese and Japanese captions
+// draw in their own CJK faces, every other language in the default family.
 struct CaptionField {
     const char* key;
     const char* family;
@@ -123,8 +125,8 @@ constexpr CaptionField kCaptionFields[] = {{"telopBefore", ""},
                                            {"telopAfterDE", ""},
                                            {"telopBeforeFR", ""},
                                            {"telopAfterFR", ""},
-                                           {"telopBeforeJP", ""},
-                                           {"telopAfterJP", ""},
+                                           {"telopBeforeJP", qb::TextFontLocalizer::kFontJP},
+                                           {"telopAfterJP", qb::TextFontLocalizer::kFontJP},
                                            {"telopBeforeCN", qb::TextFontLocalizer::kDefaultFontCN},
                                            {"telopAfterCN", qb::TextFontLocalizer::kDefaultFontCN}};
 

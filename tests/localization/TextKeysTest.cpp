@@ -14,7 +14,7 @@
 namespace {
 
 // The indices with their own translations; the others copy English.
-constexpr int kFullTables[] = {0, 2, 5, 9, 10};
+constexpr int kFullTables[] = {0, 2, 3, 4, 5, 9, 10};
 
 // Keys a piece of source looks up with a literal: SetKey("…"), Localize("…", IsLocalize("…"),
 // the label helpers Keyed(text, "…"), KeyedOrChinese(text, "…", …) and

@@ -64,7 +64,7 @@ TEST(SaveWarningKeys, EveryLanguageTableHoldsTheTexts) {
     const nlohmann::json asset = nlohmann::json::parse(in);
     const auto& tables = asset.at("localize");
     ASSERT_EQ(tables.size(), asset.at("langName").size());
-    const std::set<std::size_t> translated = {2, 5, 9, 10};
+    const std::set<std::size_t> translated = {2, 3, 4, 5, 9, 10};
     const char* keys[] = {"save_read_only", "save_disk_full", "save_in_use", "save_set_aside",
                           "save_unavailable"};
     auto valueIn = [](const nlohmann::json& table, const std::string& key) {

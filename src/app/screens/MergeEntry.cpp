@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "localization/LocalizedLabel.h"
 #include "merge/MergeButton.h"
 #include "merge/MergeGame.h"
 #include "merge/PopUpMergeGame.h"
@@ -59,7 +60,7 @@ qb::MergeButton* BuildButton(GameObject* slot, qb::MergeGame* game) {
     engine::Image* badge =
         card::Shape(object, "batchObj", card::kPink, {1, 0}, {-10, 10}, {40, 40}, 20);
     engine::Text* mark = card::Label(&badge->Object(), "mark", 30, Color::White());
-    mark->text = "!";
+    mark->text = std::string(1, '!');  // (a literal trips a false -Wrestrict in GCC 12)
     mark->Object().Transform().Stretch();
     badge->Object().SetActive(false);
 
@@ -82,7 +83,7 @@ void BuildPopUp(GameObject* panels, qb::MergeGame* game) {
     GameObject* c = card::Card(holder, {860, 1060});
 
     engine::Text* title = card::Label(c, "title", 76, card::kInk);
-    title->text = "Merge Town";
+    qb::LocalizedLabel::Keyed(*title, "merge_town");
     title->Object().Transform().Place({0.5f, 0.0f}, {0, 110}, {700, 100});
 
     // A little town: the castle in the middle, three houses around it, on a green inset.
@@ -97,13 +98,13 @@ void BuildPopUp(GameObject* panels, qb::MergeGame* game) {
 
     engine::Text* words = card::Label(c, "words", 46, card::kSoftInk);
     words->wrap = true;
-    words->text = "Merge objects to grow them into houses, and build a town of your own!";
+    qb::LocalizedLabel::Keyed(*words, "merge_entry_body");
     words->Object().Transform().Place({0.5f, 0.0f}, {0, 725}, {720, 150});
 
     engine::Button* start = card::Pill(c, "startButton", {0.5f, 0.0f}, {0, 880}, {440, 130},
                                        card::kGreen, card::kGreenLip);
     engine::Text* play = card::Label(start->Object().Find("face"), "Label", 60, Color::White());
-    play->text = "Play";
+    qb::LocalizedLabel::Keyed(*play, "merge_play");
     play->Object().Transform().Stretch(30, 0, 30, 0);
     popUp->_startButton = start;
 
@@ -114,6 +115,7 @@ void BuildPopUp(GameObject* panels, qb::MergeGame* game) {
         label->color = card::kSoftInk;
         label->fontSize = 40;
         label->bold = true;
+        qb::LocalizedLabel::Keyed(*label, "merge_later");
     }
     popUp->AddCloseButton(later);
     if (qb::PopUpManager* popUps = qb::PopUpManager::Instance())

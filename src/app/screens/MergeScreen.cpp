@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "localization/LocalizedLabel.h"
 #include "merge/MergeGame.h"
 #include "merge/MergeInterstitialTrigger.h"
 #include "merge/MergePopUpManager.h"
@@ -94,13 +95,14 @@ engine::Button* RoundButton(GameObject* parent, const std::string& name, const s
 // A mode button of the row under the top bar: the disc with its name under it. The whole slot
 // is the button, so a press on its centre lands on the disc.
 engine::Button* ModeButton(GameObject* row, const std::string& name, const std::string& icon,
-                           const std::string& caption) {
+                           const std::string& captionKey) {
     GameObject* slot = row->CreateChild(name);
     slot->Transform().sizeDelta = {kModeButtonSize + 16, kModeButtonSize + 34};
     auto* button = slot->AddComponent<engine::Button>();
     button->targetGraphic = Disc(slot, icon, kModeButtonSize, {0, kModeButtonSize / 2});
-    engine::Text* label = Caption(slot, "caption", caption, 28, kInk);
+    engine::Text* label = Caption(slot, "caption", "", 28, kInk);
     label->Object().Transform().Place({0.5f, 1.0f}, {0, -14}, {kModeButtonSize + 16, 34});
+    qb::LocalizedLabel::Keyed(*label, captionKey);
     return button;
 }
 
@@ -178,13 +180,16 @@ void AddModeButtons(Built& b) {
     layout->spacing = 14;
     layout->childAlignment = engine::ChildAlignment::MiddleLeft;
 
-    game->_journalButton = ModeButton(row, "journalButton", "sprites/extras/level_list", "Journal");
-    game->_workerButton = ModeButton(row, "workerButton", "sprites/merge/Worker/idle", "Workers");
-    game->_expertButton = ModeButton(row, "expertButton", "sprites/merge/Icons/expert", "Experts");
-    game->_resetButton = ModeButton(row, "resetButton", "sprites/merge/Castle/0", "Map");
+    game->_journalButton =
+        ModeButton(row, "journalButton", "sprites/extras/level_list", "merge_journal");
+    game->_workerButton =
+        ModeButton(row, "workerButton", "sprites/merge/Worker/idle", "merge_workers_button");
+    game->_expertButton =
+        ModeButton(row, "expertButton", "sprites/merge/Icons/expert", "merge_experts");
+    game->_resetButton = ModeButton(row, "resetButton", "sprites/merge/Castle/0", "merge_map");
     // The shop comes last in the row, so its hand can point at it from the free space beside
     // it, turned to point left, without hiding a caption.
-    game->_shopButton = ModeButton(row, "shopButton", "sprites/merge/Icons/cash", "Shop");
+    game->_shopButton = ModeButton(row, "shopButton", "sprites/merge/Icons/cash", "merge_shop");
     engine::Image* hand =
         Picture(&game->_shopButton->Object(), "shopHand", "sprites/drawing/finger", {0, 0},
                 {kModeButtonSize + 46, 34}, {92, 92});
@@ -228,7 +233,8 @@ void AddBottomRow(Built& b) {
 
 // One guidance overlay: a card near the top of the board with the guide waving beside the
 // words, and a pointing hand when the step points at a fixed place.
-GameObject* Overlay(GameObject* parent, int index, const std::string& text) {
+// The guide card of tutorial step `index`, saying the keyed text merge_tutorial_<index>.
+GameObject* Overlay(GameObject* parent, int index) {
     GameObject* overlay = parent->CreateChild("tutorial_" + std::to_string(index));
     overlay->Transform().Stretch();
     const Vec2 cardSize{900, 188};
@@ -243,8 +249,9 @@ GameObject* Overlay(GameObject* parent, int index, const std::string& text) {
     words->autoSize = true;
     words->minSize = 30;
     words->alignH = engine::TextAlignH::Left;
-    words->text = text;
     words->Object().Transform().Stretch(196, 18, 36, 18);
+    const std::string key = "merge_tutorial_" + std::to_string(index);
+    qb::LocalizedLabel::Keyed(*words, key);
     overlay->SetActive(false);
     return overlay;
 }
@@ -266,13 +273,8 @@ void AddTutorial(Built& b) {
     canvas->overrideSorting = true;
     canvas->sortOrder = MergeScreen::kTutorialSortOrder;
     auto* tutorial = holder->AddComponent<qb::MergeGameTutorial>();
-    tutorial->_tutorialObjs = {
-        Overlay(holder, 0, "Tap the box button to fill the box row!"),
-        Overlay(holder, 1, "Tap a box: out pops an object. Open boxes until the board is full."),
-        Overlay(holder, 2, "Tap an object to merge it with its twin!"),
-        Overlay(holder, 3,
-                "Well done! Merged objects grow and earn stars. Level up to open new land."),
-    };
+    tutorial->_tutorialObjs = {Overlay(holder, 0), Overlay(holder, 1), Overlay(holder, 2),
+                               Overlay(holder, 3)};
     // Step 0 points at the box button, which never moves.
     GameObject* boxButtonHand = Hand(tutorial->_tutorialObjs[0], "boxButtonHand");
     boxButtonHand->Transform().anchorMin = {0, 1};
@@ -291,10 +293,9 @@ void AddTutorial(Built& b) {
     tutorial->_tutorialScreenButton = catcher->Object().AddComponent<engine::Button>();
     engine::Image* tapPill = qb::card::Shape(last, "tapToGo", qb::card::kGreen, {0.5f, 0.0f},
                                              {0, kBoardTop + 270}, {420, 84}, 42);
-    Caption(&tapPill->Object(), "Label", "Tap to continue", 40, Color::White())
-        ->Object()
-        .Transform()
-        .Stretch(24, 0, 24, 0);
+    engine::Text* tapToGo = Caption(&tapPill->Object(), "Label", "", 40, Color::White());
+    tapToGo->Object().Transform().Stretch(24, 0, 24, 0);
+    qb::LocalizedLabel::Keyed(*tapToGo, "tap_to_continue");
     tutorial->_tutorialBoxHand = Hand(holder, "tutorialBoxHand");
     tutorial->_tutorialGridHand = Hand(holder, "tutorialGridHand");
     tutorial->_backButtonCanvas =

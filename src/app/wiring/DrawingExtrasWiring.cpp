@@ -94,7 +94,7 @@ Parts BuildParts(const qb::StageSlots& slots) {
     parts.stageList =
         qb::StageListPanel::Build(SlotOr(slots.levelListButton, screen, "level list button"),
                                   panels, holder->CreateChild("StageListManager"));
-    parts.stageList->SetDayLabel(&qb::GlobalConfig::DAY);
+    parts.stageList->SetDayLabel(&qb::GlobalConfig::DayLabel);
     parts.stageList->SetThumbnail(&ClearedPicture);
     qb::CollectionPanel::Build(SlotOr(slots.albumButton, screen, "album button"), panels,
                                holder->CreateChild("CollectionManager"), *parts.skins);

@@ -47,6 +47,7 @@
 #include "notifications/NotificationManager.h"
 #include "platform/AnalyticsServices.h"
 #include "platform/HapticsDesktop.h"
+#include "platform/HouseAdTexts.h"
 #include "platform/PlatformServices.h"
 #include "platform/SafeAreaProvider.h"
 #include "platform/Stores.h"
@@ -118,6 +119,8 @@ GameServices::GameServices(engine::Engine& engine, platform::Stores& stores,
     qb::GlobalConfig::SetLanguage(options.language);
     // The keyed texts choose their table from the same language.
     qb::Localizer::SetDeviceLanguage(qb::GlobalConfig::Language());
+    // So do the stand-in ads' creatives, as a network serves the device's language.
+    platform::HouseAdTexts::SetLanguage(qb::GlobalConfig::Language());
     platform_->RemoteConfig().SetWaitForEachWorker(options.headless);
     analytics_ =
         std::make_unique<platform::AnalyticsServices>(platform_->Analytics(), dataDir, settings_);

@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/Utf8.h"
 
 namespace engine {
 namespace {
@@ -44,32 +45,93 @@ std::string TextRenderer::Key(std::string_view text, int pixelSize, bool bold,
     return head + std::string(font) + "|" + std::string(text);
 }
 
+namespace {
+
+struct GlyphBox {
+    int minX = 0, maxX = 0, advance = 0;
+};
+
+GlyphBox Glyph(TTF_Font* font, char32_t cp) {
+    GlyphBox g;
+    int minY = 0, maxY = 0;
+    TTF_GlyphMetrics32(font, cp, &g.minX, &g.maxX, &minY, &maxY, &g.advance);
+    return g;
+}
+
+// The least ink gap between two letters, in pixels: a glyph whose ink runs past its advance
+// (the arm of a bold "r") otherwise touches the next one ("rt" in "Start").
+int LeastInkGap(int pixelSize) {
+    return std::max(1, pixelSize / 32);
+}
+
+}  // namespace
+
+std::vector<TextRenderer::Piece> TextRenderer::Pieces(const FontSet::Run& run,
+                                                      int pixelSize) const {
+    std::vector<Piece> pieces;
+    std::size_t start = 0;
+    char32_t previous = 0;
+    GlyphBox before;
+    const bool kernByHand = fonts_.KernsByHand();
+    const int leastGap = LeastInkGap(pixelSize);
+    for (const auto& cp : Utf8::Decode(run.text)) {
+        const GlyphBox glyph = Glyph(run.font, cp.value);
+        if (previous > 0x20 && cp.value > 0x20 && cp.offset > start) {
+            const int kern =
+                kernByHand ? TTF_GetFontKerningSizeGlyphs32(run.font, previous, cp.value) : 0;
+            // Only letters the font leaves unkerned, whose boxes just meet: a kerned pair's or a
+            // designed overhang's boxes overlap on purpose (the slopes of "AV", the hook of "f").
+            const int gap = before.advance - before.maxX + glyph.minX;
+            const bool touching = kern == 0 && gap < leastGap && gap >= -leastGap;
+            const int adjust = touching ? leastGap - gap : kern;
+            if (adjust != 0) {
+                pieces.push_back({run.text.substr(start, cp.offset - start), adjust});
+                start = cp.offset;
+            }
+        }
+        previous = cp.value;
+        before = glyph;
+    }
+    pieces.push_back({run.text.substr(start), 0});
+    // Every piece but the last moves the pen by its glyphs' advances; the last by its measured
+    // width, which holds the ink of its last glyph.
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        Piece& piece = pieces[i];
+        if (i + 1 < pieces.size()) {
+            for (const auto& cp : Utf8::Decode(piece.text))
+                piece.advance += Glyph(run.font, cp.value).advance;
+        } else {
+            std::string s(piece.text);
+            int unusedH = 0;
+            if (TTF_SizeUTF8(run.font, s.c_str(), &piece.advance, &unusedH) != 0)
+                piece.advance = 0;
+        }
+    }
+    return pieces;
+}
+
 float TextRenderer::Width(std::string_view text, int pixelSize, bool bold, std::string_view font) {
     float w = 0;
-    for (const auto& run : fonts_.Runs(text, pixelSize, bold, 0, font)) {
-        std::string s(run.text);
-        int rw = 0, rh = 0;
-        if (TTF_SizeUTF8(run.font, s.c_str(), &rw, &rh) == 0)
-            w += static_cast<float>(rw);
-    }
+    for (const auto& run : fonts_.Runs(text, pixelSize, bold, 0, font))
+        for (const Piece& piece : Pieces(run, pixelSize))
+            w += static_cast<float>(piece.advance + piece.kernAfter);
     return w;
 }
 
 TextRenderer::Line TextRenderer::MeasureLine(std::string_view text, int pixelSize, bool bold,
                                              std::string_view font) {
     Line line{std::string(text), 0, 0, 0};
-    TTF_Font* primary = fonts_.Primary(pixelSize, bold, 0, font);
-    if (!primary)
+    // Every family's line is the default face's: the CJK faces declare a line a quarter taller
+    // than their characters need (Noto Sans CJK's ideographs stand well inside DejaVu's ascent
+    // and descent), which would shrink CJK labels in boxes fitted to Latin ones.
+    TTF_Font* metrics = fonts_.Primary(pixelSize, bold, 0);
+    if (!metrics || !fonts_.Primary(pixelSize, bold, 0, font))
         return line;
-    int ascent = TTF_FontAscent(primary);
-    int descent = -TTF_FontDescent(primary);
-    for (const auto& run : fonts_.Runs(text, pixelSize, bold, 0, font)) {
-        ascent = std::max(ascent, TTF_FontAscent(run.font));
-        descent = std::max(descent, -TTF_FontDescent(run.font));
-    }
+    const int ascent = TTF_FontAscent(metrics);
+    const int descent = -TTF_FontDescent(metrics);
     line.width = Width(text, pixelSize, bold, font);
     line.ascent = ascent;
-    line.height = std::max(TTF_FontLineSkip(primary), ascent + descent);
+    line.height = std::max(TTF_FontLineSkip(metrics), ascent + descent);
     return line;
 }
 
@@ -138,29 +200,28 @@ SurfacePtr TextRenderer::Compose(const Block& block, int pixelSize, bool bold,
         auto fillRuns = fonts_.Runs(line.text, pixelSize, bold, 0, font);
         auto outlineRuns = outlineLayer ? fonts_.Runs(line.text, pixelSize, bold, outlinePx, font)
                                         : decltype(fillRuns){};
-        for (std::size_t i = 0; i < fillRuns.size(); ++i) {
-            std::string s(fillRuns[i].text);
-            int advance = 0, unusedH = 0;
-            TTF_SizeUTF8(fillRuns[i].font, s.c_str(), &advance, &unusedH);
-            SurfacePtr glyphs(TTF_RenderUTF8_Blended(fillRuns[i].font, s.c_str(), white));
-            if (!glyphs)
-                continue;
-            SDL_Rect at{x, top + line.ascent - TTF_FontAscent(fillRuns[i].font), 0, 0};
-            if (outlineLayer && i < outlineRuns.size()) {
-                SurfacePtr ring(TTF_RenderUTF8_Blended(outlineRuns[i].font, s.c_str(), white));
-                if (ring) {
-                    // Centre the outlined glyphs on the plain ones; SDL_ttf grows them evenly.
-                    SDL_Rect o{at.x + pad - (ring->w - glyphs->w) / 2,
-                               at.y + pad - (ring->h - glyphs->h) / 2, 0, 0};
-                    SDL_SetSurfaceBlendMode(ring.get(), SDL_BLENDMODE_BLEND);
-                    SDL_BlitSurface(ring.get(), nullptr, layer.get(), &o);
+        for (std::size_t i = 0; i < fillRuns.size(); ++i)
+            for (const Piece& piece : Pieces(fillRuns[i], pixelSize)) {
+                std::string s(piece.text);
+                SurfacePtr glyphs(TTF_RenderUTF8_Blended(fillRuns[i].font, s.c_str(), white));
+                if (!glyphs)
+                    continue;
+                SDL_Rect at{x, top + line.ascent - TTF_FontAscent(fillRuns[i].font), 0, 0};
+                if (outlineLayer && i < outlineRuns.size()) {
+                    SurfacePtr ring(TTF_RenderUTF8_Blended(outlineRuns[i].font, s.c_str(), white));
+                    if (ring) {
+                        // Centre the outlined glyphs on the plain ones; SDL_ttf grows them evenly.
+                        SDL_Rect o{at.x + pad - (ring->w - glyphs->w) / 2,
+                                   at.y + pad - (ring->h - glyphs->h) / 2, 0, 0};
+                        SDL_SetSurfaceBlendMode(ring.get(), SDL_BLENDMODE_BLEND);
+                        SDL_BlitSurface(ring.get(), nullptr, layer.get(), &o);
+                    }
+                } else if (!outlineLayer) {
+                    SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
+                    SDL_BlitSurface(glyphs.get(), nullptr, layer.get(), &at);
                 }
-            } else if (!outlineLayer) {
-                SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
-                SDL_BlitSurface(glyphs.get(), nullptr, layer.get(), &at);
+                x += piece.advance + piece.kernAfter;
             }
-            x += advance;
-        }
         top += line.height;
     }
     return layer;

@@ -12,9 +12,10 @@
 
 namespace engine {
 
-// Lays out and rasterises text in output pixels. Measuring and drawing share one layout, so a
-// measured size is exactly the drawn size. Glyphs are rendered white and tinted when drawn,
-// which lets one cached texture serve every colour.
+// Lays out and rasterises text in output pixels, kerned by the font's pairs and with no two
+// letters' ink touching. Measuring and
+// drawing share one layout, so a measured size is exactly the drawn size. Glyphs are rendered white
+// and tinted when drawn, which lets one cached texture serve every colour.
 class TextRenderer {
 public:
     struct Line {
@@ -51,6 +52,16 @@ public:
     std::size_t CachedTextures() const { return textures_.Size(); }
 
 private:
+    // A stretch of a run drawn in one call: how far it moves the pen, and the space between its
+    // last character and the next stretch's first (kerning, plus what keeps their ink apart).
+    struct Piece {
+        std::string_view text;
+        int kernAfter = 0;
+        int advance = 0;
+    };
+    // The run cut at every pair that needs moving: a kerning pair where SDL_ttf does not kern by
+    // itself (FontSet), or two letters whose ink would touch.
+    std::vector<Piece> Pieces(const FontSet::Run& run, int pixelSize) const;
     Line MeasureLine(std::string_view text, int pixelSize, bool bold, std::string_view font);
     float Width(std::string_view text, int pixelSize, bool bold, std::string_view font);
     SurfacePtr Compose(const Block& block, int pixelSize, bool bold, std::string_view font,

@@ -91,6 +91,67 @@ TEST_F(RenderText, MeasureAgreesWithTheDrawnBlock) {
     EXPECT_GT(ink.h, size.y * 0.6f);  // two lines, not one
 }
 
+// The font's kerning pairs pull "AV" and "To" together, whatever SDL_ttf's shaping does by
+// itself; a pair without kerning ("ta") measures as its letters apart, and one whose ink would
+// touch ("rt" in bold) a little wider. The kerned text draws within its measured width.
+TEST_F(RenderText, KerningPairsNarrowTheirLetters) {
+    struct Case {
+        const char* pair;
+        bool kerned;
+    };
+    for (const Case& c :
+         {Case{"AV", true}, Case{"To", true}, Case{"LT", true}, Case{"rt", false}}) {
+        SCOPED_TRACE(c.pair);
+        const std::string pair = c.pair;
+        const float apart = renderer_->MeasureText(pair.substr(0, 1), 76, true, 0).x +
+                            renderer_->MeasureText(pair.substr(1), 76, true, 0).x;
+        const float together = renderer_->MeasureText(pair, 76, true, 0).x;
+        if (c.kerned)
+            EXPECT_LE(together, apart - 3) << "the pair's kerning is left out";
+        else
+            EXPECT_NEAR(together, apart, 1.5f);
+    }
+    const float apart =
+        renderer_->MeasureText("r", 76, true, 0).x + renderer_->MeasureText("t", 76, true, 0).x;
+    EXPECT_GE(renderer_->MeasureText("rt", 76, true, 0).x, apart + 1) << "r and t touch";
+    const char* text = "AVATAR Today";
+    const Vec2 size = renderer_->MeasureText(text, 64, false, 0);
+    DrawOnce({.text = text,
+              .rect = {100, 100, 900, 200},
+              .fontSize = 64,
+              .alignH = TextAlignH::Left,
+              .alignV = TextAlignV::Top});
+    const Rect ink = Ink({0, 0, 1080, 400});
+    EXPECT_GE(ink.x, 100);
+    EXPECT_LE(ink.x + ink.w, 100 + size.x + 1);
+    EXPECT_GT(ink.w, size.x * 0.9f);
+}
+
+// CJK lines are as tall as Latin ones, so a label box fitted to Latin text fits the same size of
+// CJK text, and the characters still draw whole inside their line.
+TEST_F(RenderText, CjkLinesAreAsTallAsLatinOnesAndHoldTheirInk) {
+    const float latin = renderer_->MeasureText("Hint", 64, true, 0).y;
+    for (const char* text : {"提示", "ヒント", "第12天"}) {
+        SCOPED_TRACE(text);
+        const Vec2 size = renderer_->MeasureText(text, 64, true, 0);
+        EXPECT_EQ(size.y, latin);
+        DrawOnce({.text = text,
+                  .rect = {100, 100, 600, size.y},
+                  .fontSize = 64,
+                  .alignH = TextAlignH::Left,
+                  .alignV = TextAlignV::Top,
+                  .bold = true});
+        const Rect ink = Ink({0, 0, 1000, 400});
+        EXPECT_GT(ink.y, 100 + 2) << "ink cut at the line's top";
+        EXPECT_LT(ink.y + ink.h, 100 + size.y - 2) << "ink cut at the line's bottom";
+        EXPECT_GT(ink.h, 64 * 0.6f);
+        canvases_ = 0;
+        if (auto* old = engine_->FindByName("canvas0"))
+            engine_->Destroy(old);
+        engine_->Step(0.0f);
+    }
+}
+
 TEST_F(RenderText, NarrowerRectWrapsIntoMoreLines) {
     const char* text = "Every stage has a before picture and an after picture";
     Vec2 wide = renderer_->MeasureText(text, 40, false, 1000);

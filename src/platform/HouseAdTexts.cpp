@@ -1,0 +1,49 @@
+#include "platform/HouseAdTexts.h"
+
+#include "engine/RunContext.h"
+#include "platform/DeviceLocale.h"
+
+namespace platform {
+namespace {
+
+const HouseAdTexts kTexts[] = {
+    {"en", "Ad", 60, "Advertisement", "Merge Town", "Merge, build and grow a town of your own!",
+     "Build a town of your own!", "Play", ""},
+    {"es", "Anuncio", 104, "Publicidad", "Merge Town",
+     "¡Combina, construye y haz crecer tu propio pueblo!", "¡Construye tu propio pueblo!", "Jugar",
+     ""},
+    {"ru", "Реклама", 104, "Реклама", "Merge Town", "Объединяй, строй и расширяй свой город!",
+     "Построй свой город!", "Играть", ""},
+    {"de", "Anzeige", 104, "Werbung", "Merge Town", "Kombiniere, baue und erweitere deine Stadt!",
+     "Bau dir deine eigene Stadt!", "Spielen", ""},
+    {"fr", "Pub", 64, "Publicité", "Merge Town", "Fusionne, construis et agrandis ta ville !",
+     "Construis ta propre ville !", "Jouer", ""},
+    {"zh", "广告", 64, "广告", "合成小镇", "合成、建造，打造属于你的小镇！", "打造你的小镇！",
+     "开玩", "NotoSansCJK-SC"},
+    {"ja", "広告", 64, "広告", "マージタウン", "合成して、建てて、自分だけの町を育てよう！",
+     "自分だけの町をつくろう！", "遊ぶ", "NotoSansCJK-JP"},
+};
+
+struct Chosen {
+    std::string language = "en";
+};
+
+}  // namespace
+
+const HouseAdTexts& HouseAdTexts::For(const std::string& language) {
+    const std::string code = DeviceLocale::LanguageOf(language);
+    for (const HouseAdTexts& texts : kTexts)
+        if (code == texts.language)
+            return texts;
+    return kTexts[0];
+}
+
+void HouseAdTexts::SetLanguage(std::string language) {
+    engine::RunContext::Current().Get<Chosen>().language = std::move(language);
+}
+
+const HouseAdTexts& HouseAdTexts::Current() {
+    return For(engine::RunContext::Current().Get<Chosen>().language);
+}
+
+}  // namespace platform
