@@ -178,7 +178,7 @@ TEST(AudioClipSamples, StoredSixteenBitSamplesClampAndReadBackAsMixerFloats) {
         engine::AudioClip clip;
         clip.samples = {engine::AudioClip::ToStored(c.in)};
         EXPECT_EQ(clip.samples[0], c.stored) << c.in;
-        EXPECT_NEAR(clip.Sample(0), std::clamp(c.in, -1.0f, 1.0f), 1.0f / 32768) << c.in;
+        EXPECT_NEAR(clip.Sample(0, 0), std::clamp(c.in, -1.0f, 1.0f), 1.0f / 32768) << c.in;
     }
 }
 
@@ -188,8 +188,33 @@ TEST_F(AudioTest, OtherFormatsAreConvertedToStereoAtTheMixerRate) {
     ASSERT_NE(clip, nullptr);
     EXPECT_NEAR(static_cast<double>(clip->Frames()), 4800.0, 48.0);
     const std::size_t mid = clip->Frames() / 2;
-    EXPECT_NEAR(clip->Sample(2 * mid), 0.5f, 0.01f);
-    EXPECT_EQ(clip->samples[2 * mid], clip->samples[2 * mid + 1]);
+    EXPECT_NEAR(clip->Sample(mid, 0), 0.5f, 0.01f);
+    EXPECT_EQ(clip->Sample(mid, 0), clip->Sample(mid, 1));
+}
+
+TEST_F(AudioTest, SidesThatDifferStayStereoAndAlikeSidesAreKeptOnceButPlayOnBoth) {
+    // The sides differ only from the second frame on: one frame is not enough to keep one side.
+    WriteWav(root_ / "sounds" / "wide.wav", 2, kRate, {8192, 8192, 16384, -8192, 16384, -8192});
+    auto wide = Audio().Clips().Get("wide");
+    auto tap = Audio().Clips().Get("tap");
+    ASSERT_NE(wide, nullptr);
+    ASSERT_NE(tap, nullptr);
+    EXPECT_EQ(wide->channels, 2);
+    EXPECT_EQ(wide->Frames(), 3u);
+    EXPECT_EQ(tap->channels, 1);
+    EXPECT_EQ(tap->Frames(), 4800u);
+    EXPECT_EQ(tap->samples.size(), 4800u);
+
+    Audio().PlayOneShot("wide");
+    std::vector<float> mix = MixFrames(Audio(), 4);
+    EXPECT_FLOAT_EQ(mix[0], 0.25f);
+    EXPECT_FLOAT_EQ(mix[1], 0.25f);
+    EXPECT_FLOAT_EQ(mix[2], 0.5f);
+    EXPECT_FLOAT_EQ(mix[3], -0.25f);
+    Audio().PlayOneShot("tap");
+    mix = MixFrames(Audio(), 2);
+    EXPECT_FLOAT_EQ(mix[0], 0.5f);
+    EXPECT_FLOAT_EQ(mix[1], 0.5f);
 }
 
 TEST_F(AudioTest, LoopingMusicKeepsPlayingAndItsVolumeScalesTheOutput) {

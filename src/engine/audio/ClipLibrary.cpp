@@ -45,8 +45,14 @@ std::shared_ptr<AudioClip> ClipLibrary::Decode(const std::filesystem::path& file
         error = "not a readable WAV: " + reason;
         return nullptr;
     }
-    clip->samples.resize(decoded.size());
-    std::transform(decoded.begin(), decoded.end(), clip->samples.begin(), AudioClip::ToStored);
+    // The decoder gives stereo; a sound whose sides agree everywhere is kept as one channel.
+    bool sidesAlike = true;
+    for (std::size_t k = 0; sidesAlike && k + 1 < decoded.size(); k += 2)
+        sidesAlike = decoded[k] == decoded[k + 1];
+    clip->channels = sidesAlike ? 1 : AudioClip::kChannels;
+    clip->samples.resize(decoded.size() / (sidesAlike ? 2 : 1));
+    for (std::size_t i = 0; i < clip->samples.size(); ++i)
+        clip->samples[i] = AudioClip::ToStored(decoded[sidesAlike ? 2 * i : i]);
     return clip;
 }
 

@@ -82,8 +82,8 @@ bool Mixer::MixVoice(Voice& voice, double rate, float* out, int frames) {
         std::size_t j = i + 1 < n ? i + 1 : i;
         auto t = static_cast<float>(voice.position - static_cast<double>(i));
         for (int c = 0; c < AudioClip::kChannels; ++c) {
-            float a = s.Sample(i * AudioClip::kChannels + c);
-            float b = s.Sample(j * AudioClip::kChannels + c);
+            float a = s.Sample(i, c);
+            float b = s.Sample(j, c);
             out[f * AudioClip::kChannels + c] += voice.volume * (a + (b - a) * t);
         }
         voice.position += rate;
@@ -105,8 +105,7 @@ void Mixer::MixMusic(float* out, int frames) {
             music_.position = 0;
         }
         for (int c = 0; c < AudioClip::kChannels; ++c)
-            out[f * AudioClip::kChannels + c] +=
-                music_.volume * s.Sample(music_.position * AudioClip::kChannels + c);
+            out[f * AudioClip::kChannels + c] += music_.volume * s.Sample(music_.position, c);
         ++music_.position;
     }
     // A one-time track that ended exactly on this block is over now, not one block later.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/sdl/DiscCache.h"
@@ -85,6 +86,42 @@ TEST(DiscCacheTest, CoverageFallsAcrossTheRimAndTheBudgetEvicts) {
         ASSERT_NE(discs.Get(d), nullptr);
     EXPECT_LE(discs.Bytes(), 3u * 100 * 100 * 4);
     EXPECT_EQ(discs.Count(), 3u) << "the least recently used disc went";
+}
+
+TEST(DiscCacheTest, EveryPixelHasTheCoverageOfItsDistanceToTheRim) {
+    // The rows are filled in spans (clear, ramp, solid, ramp, clear); each pixel must still be
+    // what the plain per-pixel formula gives, at the smallest and largest diameters too.
+    constexpr int kSide = DiscCache::kMaxDiameter;
+    SurfacePtr target(
+        SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888));
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+    ASSERT_NE(renderer, nullptr);
+    DiscCache discs(renderer.get(), 64u << 20);
+    for (int d : {1, 2, 3, 4, 5, 17, 64, 101, 440, 1023, kSide}) {
+        SDL_Texture* disc = discs.Get(d);
+        ASSERT_NE(disc, nullptr) << d;
+        SDL_SetTextureBlendMode(disc, SDL_BLENDMODE_NONE);  // copy the texels as they are
+        const SDL_Rect area{0, 0, d, d};
+        ASSERT_EQ(SDL_RenderCopy(renderer.get(), disc, nullptr, &area), 0);
+        SDL_RenderFlush(renderer.get());
+        const float r = d * 0.5f;
+        int wrong = 0;
+        for (int y = 0; y < d; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(
+                static_cast<const Uint8*>(target->pixels) + y * target->pitch);
+            for (int x = 0; x < d; ++x) {
+                const float dx = x + 0.5f - r, dy = y + 0.5f - r;
+                const float coverage =
+                    std::clamp(r - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.0f, 1.0f);
+                const Uint32 want =
+                    (static_cast<Uint32>(std::lround(coverage * 255.0f)) << 24) | 0x00FFFFFFu;
+                if (row[x] != want && wrong++ < 3)
+                    ADD_FAILURE() << "diameter " << d << " at " << x << "," << y << ": " << std::hex
+                                  << row[x] << " instead of " << want;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "diameter " << d;
+    }
 }
 
 }  // namespace
