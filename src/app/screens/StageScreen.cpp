@@ -26,6 +26,7 @@
 #include "engine/ui/UiFactory.h"
 #include "localization/LocalizationText.h"
 #include "localization/LocalizedLabel.h"
+#include "merge/MergeGame.h"
 
 namespace app {
 namespace {
@@ -284,7 +285,8 @@ engine::GameObject* StageScreen::Build(const ExtrasProvider& extras) {
     // from the settings gear) and its entry popup here.
     engine::GameObject* mergeSlot = root->CreateChild("mergeBtnSlot");
     mergeSlot->Transform().Place({0, 0}, {88, 214}, {92, 92});
-    MergeEntry::Build(mergeSlot, parts.slots.panels, MergeScreen::Build(engine));
+    qb::MergeGame* merge = MergeScreen::Build(engine);
+    MergeEntry::Build(mergeSlot, parts.slots.panels, merge);
 
     // The content comes last: its manager hands it to the controller when it starts.
     engine::GameObject* content = engine.CreateObject("UniqueManager");
@@ -295,6 +297,8 @@ engine::GameObject* StageScreen::Build(const ExtrasProvider& extras) {
     engine::SpritePrefetch::Subtree(*root);
     if (parts.slots.panels)  // drawn above the effects, so not under the screen's canvas
         engine::SpritePrefetch::Subtree(*parts.slots.panels);
+    if (merge)  // the merge mode's screen, one tap away
+        engine::SpritePrefetch::Subtree(merge->Object());
     return root;
 }
 
