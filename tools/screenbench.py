@@ -58,10 +58,15 @@ class Game:
         self.log.close()
 
 
-def bare(binary, quads, frames, pixels):
-    out = subprocess.run([binary, str(quads), str(frames), str(int(pixels))], capture_output=True,
-                         text=True, check=True)
-    return json.loads(out.stdout)["render_ms"]
+def bare(binary, quads, frames, pixels, runs=3):
+    """The reference's frame times, from the run with the middle median of `runs`: one run on
+    a loaded machine can be twice as slow as the next."""
+    results = []
+    for _ in range(runs):
+        out = subprocess.run([binary, str(quads), str(frames), str(int(pixels))],
+                             capture_output=True, text=True, check=True)
+        results.append(json.loads(out.stdout)["render_ms"])
+    return sorted(results, key=lambda r: r["median"])[len(results) // 2]
 
 
 def sampled(points, step=8.0):

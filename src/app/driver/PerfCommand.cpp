@@ -35,10 +35,12 @@ json PerfCommand::Run(GameRunner& runner, const json& command) {
     const CommandFields f(command);
     const long long frames = f.OptionalInteger("frames", 1, kMaxFrames).value_or(60);
     const bool reference = f.OptionalBool("reference_shapes").value_or(false);
+    const bool layers = f.OptionalBool("cached_layers").value_or(true);
     engine::Renderer* renderer = runner.EnsureRenderer();
     if (!renderer)
         throw DriverError("no renderer in this build");
     renderer->SetReferenceShapes(reference);
+    renderer->SetCachedLayers(layers);
     MeasurementReport report;
     const engine::Renderer::SpriteRasters rastersBefore = renderer->SpriteRasterCounts();
     for (long long i = 0; i < frames; ++i) {
@@ -50,6 +52,7 @@ json PerfCommand::Run(GameRunner& runner, const json& command) {
         report.AddRender(MillisecondsSince(renderStart));
     }
     renderer->SetReferenceShapes(false);
+    renderer->SetCachedLayers(true);
     const engine::Renderer::SpriteRasters rasters = renderer->SpriteRasterCounts();
     const auto& time = runner.GameEngine().Time();
     return {{"frames", frames},

@@ -27,6 +27,7 @@
 #include "engine/ui/UiFactory.h"
 #include "localization/LocalizationText.h"
 #include "localization/LocalizedLabel.h"
+#include "merge/MergeGame.h"
 
 namespace app {
 namespace {
@@ -294,17 +295,26 @@ engine::GameObject* StageScreen::Build(const ExtrasProvider& extras) {
     // from the settings gear) and its entry popup here.
     engine::GameObject* mergeSlot = root->CreateChild("mergeBtnSlot");
     mergeSlot->Transform().Place({0, 0}, {88, 214}, {92, 92});
-    MergeEntry::Build(mergeSlot, parts.slots.panels, MergeScreen::Build(engine));
+    qb::MergeGame* merge = MergeScreen::Build(engine);
+    MergeEntry::Build(mergeSlot, parts.slots.panels, merge);
 
     // The content comes last: its manager hands it to the controller when it starts.
     engine::GameObject* content = engine.CreateObject("UniqueManager");
     content->Transform().Stretch();
     content->AddComponent<qb::UniqueManager>()->stageManager = parts.manager;
-    // The screen's icons and its popups' pictures are rasterised on the renderer's worker
-    // while the first frames are set up, not all in the first frame drawn.
-    engine::SpritePrefetch::Subtree(*root);
-    if (parts.slots.panels)  // drawn above the effects, so not under the screen's canvas
-        engine::SpritePrefetch::Subtree(*parts.slots.panels);
+    // The screen's icons and its popups' pictures are rasterised on the renderer's workers
+    // ahead of the frames that show them. Asked once the screen has been laid out (the safe
+    // area and the layout groups set the sizes the sprites are drawn at).
+    engine::GameObject* panels = parts.slots.panels;
+    engine.Routines().NextFrame(
+        [root, panels, merge] {
+            engine::SpritePrefetch::Subtree(*root);
+            if (panels)  // drawn above the effects, so not under the screen's canvas
+                engine::SpritePrefetch::Subtree(*panels);
+            if (merge)  // the merge mode's screen, one tap away
+                engine::SpritePrefetch::Subtree(merge->Object());
+        },
+        root);
     return root;
 }
 

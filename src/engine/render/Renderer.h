@@ -42,6 +42,9 @@ public:
     // Draws filled shapes the slow, exact way (triangle fans) instead of a faster equivalent,
     // so the two can be compared; renderers with a single way ignore it.
     virtual void SetReferenceShapes(bool /*on*/) {}
+    // Cached layers copied from their textures (on, the default) or drawn directly (off), so
+    // the two can be compared; renderers without layer textures always draw directly.
+    virtual void SetCachedLayers(bool /*on*/) {}
     // Sprites, texts and shapes drawn in the last frame (0 when not counted); a cached layer
     // copied whole counts once.
     virtual int DrawCallsLastFrame() const { return 0; }

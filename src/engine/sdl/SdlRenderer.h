@@ -48,7 +48,7 @@ public:
     void SetReferenceShapes(bool on) override { referenceShapes_ = on; }
     // Cached layers copied from their textures (on) or always drawn directly (off), so the
     // two can be compared. Reference shapes draw layers directly too.
-    void SetCachedLayers(bool on) { cachedLayers_ = on; }
+    void SetCachedLayers(bool on) override { cachedLayers_ = on; }
     int DrawCallsLastFrame() const override { return drawCallsLastFrame_; }
     int ShownObjectsLastFrame() const override { return shownLastFrame_; }
     bool HoldsFrame(std::uint64_t frame) const override { return drawn_ && drawnFrame_ == frame; }
