@@ -71,16 +71,19 @@ std::function<void()>& PendingCountEnd(bool cash) {
     return cash ? other : coin;
 }
 
-// The shown balance of `kind` counts up with the flight: it starts from `now`, ticks as each
-// icon lands and shows the wallet again when the last one is in.
+// The balance the flight lands on counts up with it: it starts from `now`, ticks as each icon
+// lands and shows the wallet again when the last one is in. The view is the one beside the
+// counter's icon (its pill), not another label of the same currency.
 template <class View, class Kind>
 void CountAlong(IconEffect& icons, bool cash, Kind kind, double now) {
+    const engine::GameObject* pill = icons.target ? icons.target->Parent() : nullptr;
     View* view = nullptr;
-    for (View* candidate : engine::Engine::Current().FindObjectsOfType<View>())
-        if (candidate->WalletKind == kind) {
-            view = candidate;
-            break;
-        }
+    if (pill)
+        for (View* candidate : pill->GetComponentsInChildren<View>())
+            if (candidate->WalletKind == kind) {
+                view = candidate;
+                break;
+            }
     if (!view)
         return;
     auto handle = engine::HandleOf(view);
@@ -119,12 +122,10 @@ void RunIconEffect(const char* effect, engine::GameObject* from, double now, dou
     icons->onComplete.DisconnectAll();
     if (std::function<void()> pending = std::exchange(PendingCountEnd(cash), nullptr))
         pending();
-    if (icons->target) {
-        if (cash)
-            CountAlong<WalletView>(*icons, cash, CurrencyKind::MergeCash, now);
-        else
-            CountAlong<WalletViewDouble>(*icons, cash, CurrencyKindDouble::MergeCoin, now);
-    }
+    if (cash)
+        CountAlong<WalletView>(*icons, cash, CurrencyKind::MergeCash, now);
+    else
+        CountAlong<WalletViewDouble>(*icons, cash, CurrencyKindDouble::MergeCoin, now);
     icons->RunEffect(from, now, add, count);
 }
 

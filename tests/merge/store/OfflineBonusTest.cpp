@@ -128,12 +128,20 @@ TEST_F(OfflineBonusTest, TheCoinCounterCountsUpAsTheBonusLands) {
         qb::IconEffectManager::Create(engine_)->GetEffect(qb::IconEffectManager::kMergeCoin);
     ASSERT_NE(effect, nullptr);
     coins_->Add(qb::CurrencyKindDouble::MergeCoin, 100);
+    // The screen's pill: its icon (the counter the icons fly to) and its label. Another label
+    // of the same coins elsewhere keeps following the wallet.
     engine::GameObject* pill = engine_.CreateObject("mergeCoin");
-    engine::Text* label = engine::UiFactory::CreateText(pill, "coinText", "", 40);
+    engine::Text* label = engine::UiFactory::CreateText(pill, "amount", "", 40);
     label->Object().AddComponent<engine::Animator>();
     label->Object().AddComponent<qb::WalletViewDouble>(
         qb::CurrencyKindDouble::MergeCoin, label, label->Object().GetComponent<engine::Animator>());
-    qb::SetRewardCounters(pill, nullptr);
+    engine::Text* elsewhere =
+        engine::UiFactory::CreateText(engine_.CreateObject("store"), "coins", "", 40);
+    elsewhere->Object().AddComponent<engine::Animator>();
+    elsewhere->Object().AddComponent<qb::WalletViewDouble>(
+        qb::CurrencyKindDouble::MergeCoin, elsewhere,
+        elsewhere->Object().GetComponent<engine::Animator>());
+    qb::SetRewardCounters(pill->CreateChild("icon"), nullptr);
     engine_.Step(1.0f / 60);
     ASSERT_EQ(label->text, "100");
 
@@ -144,6 +152,7 @@ TEST_F(OfflineBonusTest, TheCoinCounterCountsUpAsTheBonusLands) {
     popUp->CoinGet(1);
     EXPECT_DOUBLE_EQ(Coins(), 700.0) << "paid at once";
     EXPECT_EQ(label->text, "100") << "shown as the icons leave";
+    EXPECT_EQ(elsewhere->text, "700") << "only the pill the icons fly to counts";
     coins_->Add(qb::CurrencyKindDouble::MergeCoin, 5);  // earned while they fly
     bool between = false;
     for (int i = 0; i < 120 && effect->IconsInFlight() + (i == 0 ? 1 : 0) > 0; ++i) {
