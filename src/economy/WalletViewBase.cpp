@@ -69,11 +69,13 @@ void WalletViewBase<Model, Kind>::ShowBalance() {
 
 template <class Model, class Kind>
 void WalletViewBase<Model, Kind>::Start() {
-    ShowBalance();
+    if (counts_ == 0)
+        ShowBalance();
 }
 
 template <class Model, class Kind>
 void WalletViewBase<Model, Kind>::OnEnable() {
+    counts_ = 0;
     ShowBalance();
     if (!_modelWallet)
         return;
@@ -86,12 +88,27 @@ void WalletViewBase<Model, Kind>::OnEnable() {
 template <class Model, class Kind>
 void WalletViewBase<Model, Kind>::OnDisable() {
     subscription_.Dispose();
+    counts_ = 0;
 }
 
 template <class Model, class Kind>
 void WalletViewBase<Model, Kind>::OnValueChanged(Kind kind, Amount /*prev*/, Amount current) {
-    if (kind == WalletKind)
+    if (kind == WalletKind && counts_ == 0)
         ViewUpdate(static_cast<double>(current));
+}
+
+template <class Model, class Kind>
+void WalletViewBase<Model, Kind>::BeginCount(double from) {
+    ++counts_;
+    ViewUpdate(from);
+}
+
+template <class Model, class Kind>
+void WalletViewBase<Model, Kind>::EndCount() {
+    if (counts_ == 0)
+        return;
+    if (--counts_ == 0)
+        ShowBalance();
 }
 
 template <class Model, class Kind>

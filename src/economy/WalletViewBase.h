@@ -26,8 +26,16 @@ public:
     // Fires the animator's "pop" and shows GetString(value), never rounded down. Counting tweens
     // call it every frame to make the label tick up with a bounce.
     void PopValue(double value);
-    // The wallet's change handler: shows `current` when the change is of this view's kind.
+    // The wallet's change handler: shows `current` when the change is of this view's kind,
+    // unless a count is running (the count shows the balance when it ends).
     void OnValueChanged(Kind kind, Amount prev, Amount current);
+    // A count-up, for reward flights that credit at once but land over a while: from
+    // BeginCount(from) the view shows `from` and moves only through PopValue; the wallet's own
+    // changes wait until the last EndCount, which shows the balance. Counts may overlap; one
+    // that never ends is dropped when the view is next enabled or disabled.
+    void BeginCount(double from);
+    void EndCount();
+    bool IsCounting() const { return counts_ > 0; }
 
     Model* Wallet() const { return _modelWallet; }
     engine::Text* Label() const { return _text.Get(); }
@@ -58,6 +66,7 @@ private:
     engine::Handle<engine::Animator> _anim;
     Options options_;
     engine::Subscription subscription_;
+    int counts_ = 0;
     bool reportedNoModel_ = false;
     bool reportedNoText_ = false;
     bool reportedNoAnim_ = false;

@@ -46,9 +46,9 @@ IconEffectManager* IconEffectManager::Create(engine::Engine& engine) {
         engine::UiFactory::CreateCanvas(engine, "IconEffectManager", kSortOrder);
     auto* manager = canvas->Object().AddComponent<IconEffectManager>();
     manager->IconEffectManagerList.push_back(
-        AddEffect(&canvas->Object(), kMergeCash, "sprites/ui/cash"));
+        AddEffect(&canvas->Object(), kMergeCash, "sprites/merge/Icons/cash"));
     manager->IconEffectManagerList.push_back(
-        AddEffect(&canvas->Object(), kMergeCoin, "sprites/drawing/coin"));
+        AddEffect(&canvas->Object(), kMergeCoin, "sprites/merge/Icons/coin"));
     return manager;
 }
 

@@ -85,6 +85,39 @@ TEST_F(WalletViewTest, TheDoubleViewRoundsDownWhilePopShowsTheTweenValue) {
     EXPECT_EQ(Shown(view), "999") << "999.9 rounds down before it could round up to 1000";
 }
 
+TEST_F(WalletViewTest, ACountHoldsTheOldBalanceAndTicksUntilItsLastEnd) {
+    wallet_->Add(CurrencyKind::MergeCash, 100);
+    auto* cash = MakeLabel<WalletView>("cashText", true, CurrencyKind::MergeCash);
+    // A reward credited at once, counted up as it lands.
+    wallet_->Add(CurrencyKind::MergeCash, 50);
+    cash->BeginCount(100);
+    EXPECT_EQ(Shown(cash), "100");
+    wallet_->Add(CurrencyKind::MergeCash, 50);
+    EXPECT_EQ(Shown(cash), "100") << "the wallet's changes wait for the count";
+    cash->PopValue(125);
+    EXPECT_EQ(Shown(cash), "125");
+    // A second flight overlapping the first: the balance shows only after both ended.
+    cash->BeginCount(125);
+    cash->EndCount();
+    EXPECT_TRUE(cash->IsCounting());
+    EXPECT_EQ(Shown(cash), "125");
+    cash->EndCount();
+    EXPECT_FALSE(cash->IsCounting());
+    EXPECT_EQ(Shown(cash), "200");
+    cash->EndCount();  // an extra end changes nothing
+    wallet_->Add(CurrencyKind::MergeCash, 1);
+    EXPECT_EQ(Shown(cash), "201") << "following the wallet again";
+
+    // A count that never ends (its flight went with the screen) is dropped on the next enable.
+    cash->BeginCount(0);
+    cash->Object().SetActive(false);
+    cash->Object().SetActive(true);
+    EXPECT_FALSE(cash->IsCounting());
+    EXPECT_EQ(Shown(cash), "201");
+    wallet_->Add(CurrencyKind::MergeCash, 1);
+    EXPECT_EQ(Shown(cash), "202");
+}
+
 TEST_F(WalletViewTest, AMissingAnimatorIsOptionalForWholeNumbersOnly) {
     auto* cash = MakeLabel<WalletView>("cashText", false, CurrencyKind::MergeCash);
     auto* coins = MakeLabel<WalletViewDouble>("coinText", false, CurrencyKindDouble::MergeCoin);

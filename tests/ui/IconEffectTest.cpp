@@ -245,6 +245,18 @@ TEST_F(IconEffectTest, ManagerHandsOutEffectsByName) {
         ASSERT_NE(effect->iconTemplate, nullptr);
         EXPECT_FALSE(effect->iconTemplate->ActiveSelf());
     }
+    // The merge flights carry the merge mode's own coin and cash, the icons of its counters.
+    struct Look {
+        const char* name;
+        const char* sprite;
+    };
+    for (const Look look : {Look{IconEffectManager::kMergeCash, "sprites/merge/Icons/cash"},
+                            Look{IconEffectManager::kMergeCoin, "sprites/merge/Icons/coin"}}) {
+        const auto* image =
+            manager->GetEffect(look.name)->iconTemplate->GetComponent<engine::Image>();
+        ASSERT_NE(image, nullptr) << look.name;
+        EXPECT_EQ(image->sprite, look.sprite) << look.name;
+    }
     EXPECT_EQ(manager->GetEffect("no_such_effect"), nullptr);
     // The first of two with one name.
     manager->IconEffectManagerList.insert(manager->IconEffectManagerList.begin() + 1, effect_);

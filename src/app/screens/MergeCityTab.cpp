@@ -10,6 +10,7 @@
 #include "engine/ui/UiFactory.h"
 #include "merge/MergePopUpManager.h"
 #include "merge/city/MargeGameCityShop.h"
+#include "merge/city/MergeGameCityBankInfo.h"
 #include "merge/city/MergeGameCityItem.h"
 #include "merge/city/ModelMergeGameCity.h"
 #include "merge/model/MergeGameConstant.h"
@@ -43,6 +44,41 @@ constexpr Building kBuildings[qb::ModelMergeGameCity::KindCount] = {
 
 using qb::card::Picture;
 
+// One line of the bank's payouts: its caption ("now", "next"), then the merge coins' chance and
+// amount and the merge cash's, each behind its icon.
+qb::MergeGameCityBankInfo::Line BankLine(GameObject* parent, const std::string& name,
+                                         const std::string& captionKey, float left, float y) {
+    GameObject* line = parent->CreateChild(name);
+    line->Transform().Place({0, 0}, {left + 210, y}, {420, 32});
+    // Longer words and amounts shrink to their box rather than run into the next.
+    auto fit = [](engine::Text* text, float x, float width) {
+        text->alignH = engine::TextAlignH::Left;
+        text->wrap = false;
+        text->autoSize = true;
+        text->minSize = 16;
+        text->Object().Transform().Place({0, 0.5f}, {x + width / 2, 0}, {width, 32});
+        return text;
+    };
+    fit(card::KeyedLabel(line, "caption", captionKey, 24, card::kInk), 0, 100);
+    Picture(line, "coinIcon", "sprites/merge/Icons/coin", {0, 0.5f}, {120, 0}, {30, 30});
+    engine::Text* coin = fit(card::Label(line, "coinText", 24, card::kSoftInk, false), 140, 146);
+    Picture(line, "cashIcon", "sprites/merge/Icons/cash", {0, 0.5f}, {306, 0}, {30, 30});
+    engine::Text* cash = fit(card::Label(line, "cashText", 24, card::kSoftInk, false), 326, 94);
+    return {coin, cash};
+}
+
+// The bank's row reads its payouts now and at the next level on two lines instead of the
+// one-line message.
+void BankBody(qb::MergeGameCityItem& item, float left) {
+    GameObject* row = &item.Object();
+    auto* info = row->AddComponent<qb::MergeGameCityBankInfo>();
+    info->now = BankLine(row, "bankNow", "merge_city_bank_now", left, 77);
+    info->next = BankLine(row, "bankNext", "merge_city_bank_next", left, 109);
+    info->_nextObj = row->Find("bankNext");
+    if (item._bodyText)
+        item._bodyText->Object().SetActive(false);
+}
+
 qb::MergeGameCityItem* Row(GameObject* page, int index, float width) {
     const Building& b = kBuildings[index];
     engine::Image* back =
@@ -72,6 +108,8 @@ qb::MergeGameCityItem* Row(GameObject* page, int index, float width) {
     item->_titleText = title;
     item->_levelText = level;
     item->_bodyText = body;
+    if (index == static_cast<int>(qb::MergeCityKind::Bank))
+        BankBody(*item, textLeft);
 
     // Twenty pips, one per level.
     const float pipGap = textWidth / qb::ModelMergeGameCity::MaxLv;

@@ -30,6 +30,7 @@
 #include "merge/experts/PopUpMargeGameGetExpert.h"
 #include "merge/journal/DynamicPadding.h"
 #include "merge/journal/JournalObject.h"
+#include "merge/journal/MergeDiscoveryHold.h"
 #include "merge/journal/MergeJournalRules.h"
 #include "merge/journal/PopUpMargeGameDeleteObject.h"
 #include "merge/journal/PopUpMargeGameJournal.h"
@@ -326,7 +327,7 @@ qb::PopUpMargeGameDeleteObject* BuildDelete(GameObject* layer, qb::MergePopUpMan
 }
 
 // The board asks before throwing away and shows first sightings through these popups.
-void WireBoard(engine::Engine& engine, qb::PopUpMargeGameDeleteObject* prompt,
+void WireBoard(engine::Engine& engine, GameObject& layer, qb::PopUpMargeGameDeleteObject* prompt,
                qb::PopUpMargeGameNewDiscovery* discovery) {
     auto* board = engine.FindObjectOfType<qb::MergeGameStageManager>(true);
     if (!board)
@@ -342,14 +343,14 @@ void WireBoard(engine::Engine& engine, qb::PopUpMargeGameDeleteObject* prompt,
         p->SetDeleteAction(std::move(confirm));
         p->Open();
     };
-    board->hooks.newDiscovery = [handle =
-                                     engine::HandleOf(discovery)](qb::MergeGameStageGrid& cell) {
-        qb::PopUpMargeGameNewDiscovery* p = handle.Get();
+    // Sightings made while another popup shows wait for it to close.
+    auto* hold = layer.AddComponent<qb::MergeDiscoveryHold>();
+    hold->discovery = engine::HandleOf(discovery);
+    board->hooks.newDiscovery = [handle = engine::HandleOf(hold)](qb::MergeGameStageGrid& cell) {
+        qb::MergeDiscoveryHold* h = handle.Get();
         const qb::MergeCell& data = cell.Data();
-        if (!p || !data)
-            return;
-        p->Open();
-        p->SetData(*data);
+        if (h && data)
+            h->Offer(*data);
     };
 }
 
@@ -362,7 +363,7 @@ void MergeJournalPopups(engine::GameObject* layer, qb::MergePopUpManager& popUps
     qb::PopUpMargeGameNewDiscovery* discovery = BuildDiscovery(layer, popUps);
     qb::PopUpMargeGameDeleteObject* prompt = BuildDelete(layer, popUps);
     popUps.AddPopup();
-    WireBoard(engine::Engine::Current(), prompt, discovery);
+    WireBoard(engine::Engine::Current(), *layer, prompt, discovery);
 }
 
 }  // namespace app

@@ -121,6 +121,8 @@ engine::Text* BalancePill(GameObject* parent, const std::string& name, const std
 engine::Animator* PopAnimator(GameObject* object) {
     auto* anim = object->AddComponent<engine::Animator>();
     anim->AddState("pop", engine::AnimationClip::Pop(0.25f, 1.15f));
+    // The balance views fire "pop" as a count ticks.
+    anim->AddTrigger("pop", "pop");
     return anim;
 }
 

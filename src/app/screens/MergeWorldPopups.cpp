@@ -24,6 +24,7 @@
 #include "merge/model/ModelMergeGame.h"
 #include "merge/worldmap/MergeGoalPop.h"
 #include "merge/worldmap/MergeWaterWood.h"
+#include "merge/worldmap/MergeWorldRules.h"
 #include "merge/worldmap/MergeWorldStage.h"
 #include "merge/worldmap/PopUpMargeGameComplete.h"
 #include "merge/worldmap/PopUpMargeGameReset.h"
@@ -39,10 +40,13 @@ using engine::GameObject;
 using engine::Vec2;
 namespace card = qb::card;
 
-// The card stays clear of the banner at the screen's foot.
-constexpr Vec2 kMapCard{960, 1560};
+// The map's card: its width, the room between the title and the close button the viewport may
+// take, and what lies under the viewport (the gap and the button row). At most this tall the
+// card stays clear of the banner at the screen's foot.
+constexpr float kMapCardWidth = 960;
 constexpr float kViewportTop = 200;
-constexpr float kViewportHeight = 1080;
+constexpr float kViewportRoom = 1080;
+constexpr float kUnderViewport = 280;
 constexpr Vec2 kStageCard{820, 270};
 constexpr float kStagePitch = 300;
 constexpr Color kLaterInset = Color::Hex(0xEFE4D3);
@@ -141,7 +145,11 @@ void BuildWorldMap(GameObject* layer, qb::MergePopUpManager& popUps) {
     GameObject* holder = card::DimmedHolder(layer, qb::PopUpMargeWorldMap::kKey);
     holder->SetActive(false);
     auto* map = holder->AddComponent<qb::PopUpMargeWorldMap>();
-    GameObject* c = card::Card(holder, kMapCard);
+    // The viewport holds whole cards only, so the first view cuts none at its edges; the card
+    // shrinks with it.
+    const float viewportHeight = qb::MergeWorldRules::WholeCardViewport(kViewportRoom, kStagePitch);
+    const Vec2 mapCard{kMapCardWidth, kViewportTop + viewportHeight + kUnderViewport};
+    GameObject* c = card::Card(holder, mapCard);
     map->_safeArea = c;
 
     engine::Text* world = card::Label(c, "worldText", 72, card::kInk);
@@ -150,8 +158,8 @@ void BuildWorldMap(GameObject* layer, qb::MergePopUpManager& popUps) {
     map->worldWord = [] { return qb::Localizer::Data().Localize("merge_world"); };
 
     GameObject* viewport = c->CreateChild("viewport");
-    viewport->Transform().Place({0.5f, 0.0f}, {0, kViewportTop + kViewportHeight / 2},
-                                {kMapCard.x - 60, kViewportHeight});
+    viewport->Transform().Place({0.5f, 0.0f}, {0, kViewportTop + viewportHeight / 2},
+                                {mapCard.x - 60, viewportHeight});
     viewport->AddComponent<engine::RectMask>();
     GameObject* column = viewport->CreateChild("stageParent");
     column->Transform().SetAnchors({0.5f, 0}, {0.5f, 0});
@@ -159,7 +167,7 @@ void BuildWorldMap(GameObject* layer, qb::MergePopUpManager& popUps) {
     column->Transform().sizeDelta = {kStageCard.x, kStagePitch * 10};
     map->_stageParent = column;
     map->cardHeight = kStagePitch;
-    map->viewportHeight = kViewportHeight;
+    map->viewportHeight = viewportHeight;
     map->_worldStage = &StageCard;
 
     // The cursor: the guide's face beside the card, with a "you are here" pin.
@@ -174,10 +182,10 @@ void BuildWorldMap(GameObject* layer, qb::MergePopUpManager& popUps) {
     cursor->SetActive(false);
     map->_cursorObj = cursor;
 
-    engine::Button* close = card::ClosePill(c, "worldMapCloseButton", kMapCard.y - 150);
+    engine::Button* close = card::ClosePill(c, "worldMapCloseButton", mapCard.y - 150);
     map->_closeButton = close;
     engine::Button* play =
-        GreenPill(c, "tapToPlayButton", "merge_tap_to_play", kMapCard.y - 150, {480, 130});
+        GreenPill(c, "tapToPlayButton", "merge_tap_to_play", mapCard.y - 150, {480, 130});
     play->Object().SetActive(false);
     map->_tapToPlayButton = play;
     map->startNextStage = [] {

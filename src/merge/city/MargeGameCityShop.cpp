@@ -11,6 +11,7 @@
 #include "economy/WalletView.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "merge/city/MergeGameCityBankInfo.h"
 #include "merge/city/MergeGameCityItem.h"
 #include "merge/model/MergeGameEventKind.h"
 
@@ -70,8 +71,11 @@ void MargeGameCityShop::Start() {
         if (!row || i >= ModelMergeGameCity::KindCount)
             continue;
         const auto kind = static_cast<MergeCityKind>(i);
-        row->SetBodyTextAction(engine::WhileAlive(this, [row, kind](MargeGameCityShop& shop) {
+        auto* bank = row->Object().GetComponent<MergeGameCityBankInfo>();
+        row->SetBodyTextAction(engine::WhileAlive(this, [row, kind, bank](MargeGameCityShop& shop) {
             row->SetBodyText(CityBodyKey(kind), CityBodyParameters(shop.City(), kind));
+            if (bank)
+                bank->Show(shop.City().GetLv(kind));
         }));
         row->SetLevel(City().GetLv(kind));
         row->SetClickAction(

@@ -280,6 +280,12 @@ int ModelMergeGameCity::GetBankCashPower() const {
     return AtLevel(bankCashPower, GetLv(CityKind::Bank));
 }
 
+ModelMergeGameCity::BankPayout ModelMergeGameCity::BankAt(int lv) {
+    const int at = std::clamp(lv, 0, MaxLv);
+    return {AtLevel(bankCoinPar, at), AtLevel(bankCoin, at), AtLevel(bankCashPar, at),
+            AtLevel(bankCashPower, at)};
+}
+
 bool ModelMergeGameCity::IsBatch(double mergeCoins) const {
     for (int i = 0; i < KindCount; ++i) {
         const double cost = GetCost(static_cast<CityKind>(i));

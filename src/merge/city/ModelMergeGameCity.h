@@ -44,6 +44,15 @@ public:
     double GetBankCoin() const;
     int GetBankCashPar() const;
     int GetBankCashPower() const;
+    // What the bank may pay on a merge level-up at bank level `lv` (clamped to 0..20): the
+    // chance in percent and the merge coins, the chance in percent and the merge cash.
+    struct BankPayout {
+        float coinPar = 0;
+        double coin = 0;
+        int cashPar = 0;
+        int cash = 0;
+    };
+    static BankPayout BankAt(int lv);
     // Some building below level 20 is affordable with the player's merge coins.
     bool IsBatch();
     bool IsBatch(double mergeCoins) const;

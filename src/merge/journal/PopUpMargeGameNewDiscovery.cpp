@@ -33,24 +33,21 @@ void PopUpMargeGameNewDiscovery::OnEnable() {
 }
 
 int PopUpMargeGameNewDiscovery::ExpertId() const {
-    const ModelMergeObjectDatas* datas = _modelObjectDatas;
-    if (!datas)
-        datas = &Models::GetModel<ModelMergeGame>().GetObjectDatas();
-    const ModelObjectData* setting = datas->GetSetting(kind);
+    const ModelObjectData* setting = SettingOf(kind);
     return setting ? setting->Expert : -1;
 }
 
-bool PopUpMargeGameNewDiscovery::SetData(const MergeGameStageObjectData& discovered) {
-    data = discovered;
-    kind = discovered.Kind;
-    cash_ = 0;
+const ModelObjectData* PopUpMargeGameNewDiscovery::SettingOf(const std::string& of) const {
     const ModelMergeObjectDatas* datas = _modelObjectDatas;
     if (!datas)
         datas = &Models::GetModel<ModelMergeGame>().GetObjectDatas();
-    const ModelObjectData* setting = datas->GetSetting(kind);
-    if (!setting) {
-        engine::Log::Error("PopUpMargeGameNewDiscovery: no object data for kind \"" + kind +
-                           "\"; the discovery shows nothing");
+    return datas->GetSetting(of);
+}
+
+bool PopUpMargeGameNewDiscovery::SetData(const MergeGameStageObjectData& discovered) {
+    if (!Pay(discovered)) {
+        kind = discovered.Kind;
+        cash_ = 0;
         if (_image) {
             _image->sprite.clear();
             _image->Object().SetActive(false);
@@ -59,20 +56,37 @@ bool PopUpMargeGameNewDiscovery::SetData(const MergeGameStageObjectData& discove
         Close();
         return false;
     }
+    Show(discovered);
+    return true;
+}
+
+bool PopUpMargeGameNewDiscovery::Pay(const MergeGameStageObjectData& discovered) {
+    const ModelObjectData* setting = SettingOf(discovered.Kind);
+    if (!setting) {
+        engine::Log::Error("PopUpMargeGameNewDiscovery: no object data for kind \"" +
+                           discovered.Kind + "\"; the discovery shows nothing");
+        return false;
+    }
     if (discovered.Lv == MergeGameStageObjectData::HouseLv && setting->Expert >= 0 && addExpert)
         addExpert(setting->Expert, kExpertSource);
-    if (_image) {
-        _image->Object().SetActive(true);
-        _image->sprite = setting->SpriteOf(discovered.Lv);
-    }
+    ModelWallet& wallet = _modelWallet ? *_modelWallet : Models::GetModel<ModelWallet>();
+    wallet.Add(CurrencyKind::MergeCash, MergeJournalRules::DiscoveryCash(discovered.Lv));
+    return true;
+}
+
+void PopUpMargeGameNewDiscovery::Show(const MergeGameStageObjectData& discovered) {
+    data = discovered;
+    kind = discovered.Kind;
     cash_ = MergeJournalRules::DiscoveryCash(discovered.Lv);
+    const ModelObjectData* setting = SettingOf(kind);
+    if (_image) {
+        _image->Object().SetActive(setting != nullptr);
+        _image->sprite = setting ? setting->SpriteOf(discovered.Lv) : std::string();
+    }
     if (_getCashText)
         _getCashText->text = "+" + std::to_string(cash_);
-    ModelWallet& wallet = _modelWallet ? *_modelWallet : Models::GetModel<ModelWallet>();
-    wallet.Add(CurrencyKind::MergeCash, cash_);
     if (auto* sound = SoundManager::Instance())
         sound->Play("coin");
-    return true;
 }
 
 void PopUpMargeGameNewDiscovery::Close() {

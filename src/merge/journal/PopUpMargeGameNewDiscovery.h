@@ -16,6 +16,7 @@ class Text;
 namespace qb {
 
 class ModelMergeObjectDatas;
+struct ModelObjectData;
 class ModelWallet;
 class WalletView;
 
@@ -46,6 +47,11 @@ public:
     // Shows the discovery of `data` and pays for it; false (the popup closes) when the kind has
     // no object data.
     bool SetData(const MergeGameStageObjectData& discovered);
+    // The two halves of SetData, for a discovery that is paid when it is made and shown later:
+    // Pay credits the cash (and grants a house's expert), false when the kind has no object
+    // data; Show puts it on the popup.
+    bool Pay(const MergeGameStageObjectData& discovered);
+    void Show(const MergeGameStageObjectData& discovered);
     void Close() override;
     // The cash the last discovery paid.
     int LastCash() const { return cash_; }
@@ -58,6 +64,7 @@ protected:
 private:
     void OpenJournal();
     int ExpertId() const;
+    const ModelObjectData* SettingOf(const std::string& kind) const;
 
     int cash_ = 0;
 };

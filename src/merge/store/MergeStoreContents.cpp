@@ -1,6 +1,8 @@
 #include "merge/store/MergeStoreContents.h"
 
+#include <functional>
 #include <string_view>
+#include <utility>
 
 #include "core/GameEvent.h"
 #include "core/GameEvents.h"
@@ -9,6 +11,7 @@
 #include "economy/ModelWallet.h"
 #include "economy/ModelWalletDouble.h"
 #include "economy/WalletView.h"
+#include "economy/WalletViewDouble.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
@@ -58,6 +61,50 @@ void SetRewardCounters(engine::GameObject* mergeCoin, engine::GameObject* mergeC
     CashCounter() = engine::HandleOf(mergeCash);
 }
 
+namespace {
+
+// Ends the count a flight still in the air holds on its counter, before a new flight takes
+// over the shared effect and its listeners.
+std::function<void()>& PendingCountEnd(bool cash) {
+    static std::function<void()> coin;
+    static std::function<void()> other;
+    return cash ? other : coin;
+}
+
+// The balance the flight lands on counts up with it: it starts from `now`, ticks as each icon
+// lands and shows the wallet again when the last one is in. The view is the one beside the
+// counter's icon (its pill), not another label of the same currency.
+template <class View, class Kind>
+void CountAlong(IconEffect& icons, bool cash, Kind kind, double now) {
+    const engine::GameObject* pill = icons.target ? icons.target->Parent() : nullptr;
+    View* view = nullptr;
+    if (pill)
+        for (View* candidate : pill->GetComponentsInChildren<View>())
+            if (candidate->WalletKind == kind) {
+                view = candidate;
+                break;
+            }
+    if (!view)
+        return;
+    auto handle = engine::HandleOf(view);
+    view->BeginCount(now);
+    auto end = [handle] {
+        if (View* v = handle.Get())
+            v->EndCount();
+    };
+    PendingCountEnd(cash) = end;
+    icons.onValueChangeDouble.Connect([handle](double value) {
+        if (View* v = handle.Get())
+            v->PopValue(value);
+    });
+    icons.onComplete.Connect([end, cash] {
+        PendingCountEnd(cash) = nullptr;
+        end();
+    });
+}
+
+}  // namespace
+
 void RunIconEffect(const char* effect, engine::GameObject* from, double now, double add,
                    int count) {
     IconEffectManager* manager = IconEffectManager::Instance();
@@ -67,12 +114,18 @@ void RunIconEffect(const char* effect, engine::GameObject* from, double now, dou
     if (!icons || !from)
         return;
     // The effect is shared: point it at this flight's counter, and drop the value listeners an
-    // earlier user left (the counters follow their wallets by themselves).
+    // earlier user left, ending the count an earlier flight of ours still holds.
     const bool cash = std::string_view(effect) == IconEffectManager::kMergeCash;
     icons->target = (cash ? CashCounter() : CoinCounter()).Get();
     icons->onValueChange.DisconnectAll();
     icons->onValueChangeDouble.DisconnectAll();
     icons->onComplete.DisconnectAll();
+    if (std::function<void()> pending = std::exchange(PendingCountEnd(cash), nullptr))
+        pending();
+    if (cash)
+        CountAlong<WalletView>(*icons, cash, CurrencyKind::MergeCash, now);
+    else
+        CountAlong<WalletViewDouble>(*icons, cash, CurrencyKindDouble::MergeCoin, now);
     icons->RunEffect(from, now, add, count);
 }
 

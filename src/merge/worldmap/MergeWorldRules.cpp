@@ -39,6 +39,14 @@ float CenterOffset(int index, int stageCount, float viewportHeight, float cardHe
     return viewportHeight / 2 - cardHeight * static_cast<float>(i) - cardHeight / 2;
 }
 
+float WholeCardViewport(float room, float cardHeight) {
+    if (!(cardHeight > 0))
+        return room;
+    const int fit = static_cast<int>(std::floor(room / cardHeight));
+    const int odd = std::max(1, fit % 2 == 1 ? fit : fit - 1);
+    return cardHeight * static_cast<float>(odd);
+}
+
 double StageFactor(int stageLv) {
     const int lv = std::clamp(stageLv, 1, ModelMergeGame::MaxStageLv);
     return std::pow(100.0, lv - 1);

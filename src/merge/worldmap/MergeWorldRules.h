@@ -36,6 +36,9 @@ std::string ProgressText(float progress);
 // The container offset that puts card `index` (from 1, wrapping over `stageCount`) in the
 // middle of a viewport `viewportHeight` high, cards `cardHeight` high, counted from the top.
 float CenterOffset(int index, int stageCount, float viewportHeight, float cardHeight);
+// The tallest viewport within `room` that, with a card centred, shows only whole cards: an odd
+// number of cards (the centred one and as many above as below), at least one.
+float WholeCardViewport(float room, float cardHeight);
 
 // 100^(stageLv - 1), the growth of every stage price; stage levels are read within
 // 1..ModelMergeGame::MaxStageLv.

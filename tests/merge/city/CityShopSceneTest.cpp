@@ -17,7 +17,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "localization/KeyTextLocalizer.h"
 #include "merge/city/MargeGameCityShop.h"
+#include "merge/city/MergeGameCityBankInfo.h"
 #include "merge/city/MergeGameCityItem.h"
 #include "merge/city/ModelMergeGameCity.h"
 #include "merge/model/MergeGameEventKind.h"
@@ -65,9 +67,29 @@ protected:
             for (int k = 0; k < ModelMergeGameCity::MaxLv; ++k)
                 item->lvImages.push_back(
                     engine::UiFactory::CreateImage(row, "pip_" + std::to_string(k)));
+            if (i == static_cast<int>(Kind::Bank)) {
+                bank_ = row->AddComponent<qb::MergeGameCityBankInfo>();
+                for (auto* line : {&bank_->now, &bank_->next}) {
+                    line->coin = engine::UiFactory::CreateText(row, "coin", "");
+                    line->cash = engine::UiFactory::CreateText(row, "cash", "");
+                }
+                bank_->_nextObj = row->CreateChild("next");
+            }
             shop_->_contentsList.push_back(item);
         }
         Step();
+    }
+    // The parameters a bank payout text was given (its chance, its amount).
+    static std::vector<std::string> Odds(const engine::Text* text) {
+        const auto* keyed = text->Object().GetComponent<qb::KeyTextLocalizer>();
+        if (!keyed)
+            return {};
+        EXPECT_EQ(keyed->Key(), qb::MergeGameCityBankInfo::kOddsKey);
+        return keyed->parameters;
+    }
+    static std::vector<std::string> CoinOdds(int lv) {
+        return {qb::PowerText(ModelMergeGameCity::BankAt(lv).coinPar),
+                qb::WalletView::GetString(ModelMergeGameCity::BankAt(lv).coin)};
     }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i)
@@ -82,6 +104,7 @@ protected:
     std::shared_ptr<ModelMergeGameCity> city_ = std::make_shared<ModelMergeGameCity>();
     std::shared_ptr<qb::ModelWalletDouble> coins_ = std::make_shared<qb::ModelWalletDouble>();
     qb::MargeGameCityShop* shop_ = nullptr;
+    qb::MergeGameCityBankInfo* bank_ = nullptr;
     std::vector<qb::GameParams> lvups_;
     engine::Signal<const qb::GameEvent&>::Id busId_ = 0;
 };
@@ -153,6 +176,35 @@ TEST_F(CityShopTest, AtTheTopARowShowsTheMaxTextStaysGreyAndSellsNothing) {
     EXPECT_EQ(city_->GetLv(Kind::Bank), ModelMergeGameCity::MaxLv);
     EXPECT_TRUE(lvups_.empty());
     EXPECT_EQ(Coins(), 1e300);
+}
+
+// The bank row reads what a level-up pays now and at the next level; a purchase moves both on
+// once the title has caught up, and at the top the next line goes.
+TEST_F(CityShopTest, TheBankRowShowsItsPayoutsNowAndAtTheNextLevel) {
+    city_->SetLv(Kind::Bank, 9);
+    Build();
+    ASSERT_EQ(bank_->ShownLevel(), 9);
+    EXPECT_EQ(Odds(bank_->now.coin), CoinOdds(9));
+    EXPECT_EQ(Odds(bank_->now.cash), (std::vector<std::string>{"5", "1"}));
+    EXPECT_EQ(Odds(bank_->next.coin), CoinOdds(10));
+    EXPECT_EQ(Odds(bank_->next.cash), (std::vector<std::string>{"6", "2"}));
+    EXPECT_TRUE(bank_->_nextObj->ActiveSelf());
+
+    coins_->Add(qb::CurrencyKindDouble::MergeCoin, ModelMergeGameCity::CostTable(Kind::Bank)[9]);
+    Row(Kind::Bank)._button->onClick.Invoke();
+    Step(static_cast<int>(0.7f / kFrame));
+    EXPECT_EQ(bank_->ShownLevel(), 10);
+    EXPECT_EQ(Odds(bank_->now.coin), CoinOdds(10));
+    EXPECT_EQ(Odds(bank_->next.coin), CoinOdds(11));
+
+    // Level 20 is the top: the payouts of 20, and no next line.
+    bank_->Show(ModelMergeGameCity::MaxLv);
+    EXPECT_EQ(Odds(bank_->now.coin), CoinOdds(ModelMergeGameCity::MaxLv));
+    EXPECT_EQ(Odds(bank_->now.cash), (std::vector<std::string>{"10", "2"}));
+    EXPECT_FALSE(bank_->_nextObj->ActiveSelf());
+    // Levels outside the tables read as their nearest end.
+    EXPECT_EQ(ModelMergeGameCity::BankAt(-3).coin, ModelMergeGameCity::BankAt(0).coin);
+    EXPECT_EQ(ModelMergeGameCity::BankAt(99).cashPar, ModelMergeGameCity::BankAt(20).cashPar);
 }
 
 TEST(CityTexts, TheBankRowReadsItsPayoutsAndPowersShowTheirDecimal) {

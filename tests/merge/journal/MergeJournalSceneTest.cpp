@@ -23,6 +23,7 @@
 #include "merge/MergePopupSceneBase.h"
 #include "merge/journal/DynamicPadding.h"
 #include "merge/journal/JournalObject.h"
+#include "merge/journal/MergeDiscoveryHold.h"
 #include "merge/journal/PopUpMargeGameDeleteObject.h"
 #include "merge/journal/PopUpMargeGameJournal.h"
 #include "merge/journal/PopUpMargeGameNewDiscovery.h"
@@ -179,6 +180,61 @@ TEST_F(MergeJournalSceneTest, ADiscoveryOfAKindWithoutDataPaysNothingAndCloses) 
     EXPECT_EQ(Cash(), before);
     EXPECT_FALSE(popUp->Object().ActiveSelf());
     EXPECT_FALSE(popUp->_image->Object().ActiveSelf());
+}
+
+// Sightings made while the player uses another popup (the workers merging while the store is
+// open) are paid at once but wait, and then show one at a time, each once nothing else shows.
+TEST_F(MergeJournalSceneTest, DiscoveriesWaitForTheOpenPopupAndThenShowOneAtATime) {
+    PopUpMargeGameNewDiscovery* popUp = MakeDiscovery();
+    PopUpMargeGameJournal* other = MakeJournal();
+    auto* hold = canvas_->Object().AddComponent<MergeDiscoveryHold>();
+    hold->discovery = engine::HandleOf(popUp);
+    const ModelObjectData* bag = model_->GetObjectDatas().GetSetting("Bag");
+    ASSERT_NE(bag, nullptr);
+
+    // Nothing open: the first shows at once.
+    int before = Cash();
+    hold->Offer(Obj("Shell", 2));
+    EXPECT_TRUE(popUp->Object().ActiveSelf());
+    EXPECT_EQ(Cash() - before, 5);
+    popUp->Close();
+
+    other->Open();
+    Step();
+    before = Cash();
+    hold->Offer(Obj("Shell", 4));
+    hold->Offer(Obj("Bag", 5));
+    hold->Offer(Obj("NoSuchKind", 3));  // logged, neither paid nor held
+    EXPECT_FALSE(popUp->Object().ActiveSelf()) << "the open popup stays uncovered";
+    EXPECT_EQ(Cash() - before, 10 + 10) << "paid when made";
+    EXPECT_EQ(granted_, (std::vector<std::string>{std::to_string(bag->Expert) + ":lv_max"}));
+    EXPECT_EQ(hold->Held(), 2u);
+    Step(3);
+    EXPECT_FALSE(popUp->Object().ActiveSelf());
+
+    other->Close();
+    Step();
+    ASSERT_TRUE(popUp->Object().ActiveSelf());
+    EXPECT_EQ(popUp->_image->sprite, "sprites/merge/Shell/4");
+    EXPECT_EQ(popUp->_getCashText->text, "+10");
+    // A sighting while the discovery itself shows waits its turn too.
+    hold->Offer(Obj("Shell", 3));
+    EXPECT_EQ(popUp->_image->sprite, "sprites/merge/Shell/4");
+    popUp->Close();
+    Step();
+    ASSERT_TRUE(popUp->Object().ActiveSelf());
+    EXPECT_EQ(popUp->_image->sprite, "sprites/merge/Bag/5");
+    popUp->Close();
+    EXPECT_EQ(shown_, (std::vector<int>{bag->Expert})) << "the held house brings its expert";
+    Step();
+    ASSERT_TRUE(popUp->Object().ActiveSelf());
+    EXPECT_EQ(popUp->_image->sprite, "sprites/merge/Shell/3");
+    popUp->Close();
+    Step(2);
+    EXPECT_FALSE(popUp->Object().ActiveSelf());
+    EXPECT_EQ(hold->Held(), 0u);
+    EXPECT_EQ(Cash() - before, 10 + 10 + 5) << "each paid once";
+    EXPECT_EQ(granted_.size(), 1u);
 }
 
 TEST_F(MergeJournalSceneTest, APageShowsItsSeenLevelsAndTheButtonTheHighest) {

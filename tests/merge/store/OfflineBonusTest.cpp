@@ -5,7 +5,9 @@
 #include "core/ModelRegistryConfig.h"
 #include "core/Models.h"
 #include "economy/ModelWalletDouble.h"
+#include "economy/WalletViewDouble.h"
 #include "engine/GameObject.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "merge/MergeModelFixture.h"
@@ -115,6 +117,53 @@ TEST_F(OfflineBonusTest, TheBonusFliesToTheCoinCounterWhileItIsThere) {
         EXPECT_EQ(effect->IconsInFlight(), 0);
     }
     EXPECT_EQ(stale, 0);
+    qb::SetRewardCounters(nullptr, nullptr);
+}
+
+// The counter the bonus lands on counts up with the icons: the old balance when the coins are
+// paid, the landed part while they fly, the new balance when the last is in; the wallet's
+// changes in between show once the count ends.
+TEST_F(OfflineBonusTest, TheCoinCounterCountsUpAsTheBonusLands) {
+    qb::IconEffect* effect =
+        qb::IconEffectManager::Create(engine_)->GetEffect(qb::IconEffectManager::kMergeCoin);
+    ASSERT_NE(effect, nullptr);
+    coins_->Add(qb::CurrencyKindDouble::MergeCoin, 100);
+    // The screen's pill: its icon (the counter the icons fly to) and its label. Another label
+    // of the same coins elsewhere keeps following the wallet.
+    engine::GameObject* pill = engine_.CreateObject("mergeCoin");
+    engine::Text* label = engine::UiFactory::CreateText(pill, "amount", "", 40);
+    label->Object().AddComponent<engine::Animator>();
+    label->Object().AddComponent<qb::WalletViewDouble>(
+        qb::CurrencyKindDouble::MergeCoin, label, label->Object().GetComponent<engine::Animator>());
+    engine::Text* elsewhere =
+        engine::UiFactory::CreateText(engine_.CreateObject("store"), "coins", "", 40);
+    elsewhere->Object().AddComponent<engine::Animator>();
+    elsewhere->Object().AddComponent<qb::WalletViewDouble>(
+        qb::CurrencyKindDouble::MergeCoin, elsewhere,
+        elsewhere->Object().GetComponent<engine::Animator>());
+    qb::SetRewardCounters(pill->CreateChild("icon"), nullptr);
+    engine_.Step(1.0f / 60);
+    ASSERT_EQ(label->text, "100");
+
+    engine::GameObject* holder = engine_.CreateObject("MARGE_GAME_OFFLINE_BONUS");
+    auto* popUp = holder->AddComponent<qb::PopUpMargeGameOfflineBonus>();
+    popUp->SetOfflineBonus(600, 10);
+    popUp->Open();
+    popUp->CoinGet(1);
+    EXPECT_DOUBLE_EQ(Coins(), 700.0) << "paid at once";
+    EXPECT_EQ(label->text, "100") << "shown as the icons leave";
+    EXPECT_EQ(elsewhere->text, "700") << "only the pill the icons fly to counts";
+    coins_->Add(qb::CurrencyKindDouble::MergeCoin, 5);  // earned while they fly
+    bool between = false;
+    for (int i = 0; i < 120 && effect->IconsInFlight() + (i == 0 ? 1 : 0) > 0; ++i) {
+        engine_.Step(1.0f / 60);
+        between = between || (label->text != "100" && label->text != "705");
+    }
+    EXPECT_TRUE(between) << "no value between the old and the new balance was shown";
+    EXPECT_EQ(effect->IconsInFlight(), 0);
+    EXPECT_EQ(label->text, "705");
+    coins_->Add(qb::CurrencyKindDouble::MergeCoin, 1);
+    EXPECT_EQ(label->text, "706") << "following the wallet again";
     qb::SetRewardCounters(nullptr, nullptr);
 }
 

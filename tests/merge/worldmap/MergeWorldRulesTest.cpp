@@ -69,6 +69,32 @@ TEST(MergeWorldRulesTest, CenteringPutsTheCardsMiddleAtHalfTheViewport) {
     EXPECT_FLOAT_EQ(R::CenterOffset(11, 10, 1200, 300), R::CenterOffset(1, 10, 1200, 300));
 }
 
+TEST(MergeWorldRulesTest, TheViewportShowsOnlyWholeCardsWhicheverCardIsCentred) {
+    constexpr float kCard = 300;
+    struct Case {
+        float room;
+        float viewport;
+    };
+    for (const Case c : {Case{1080, 900}, Case{1200, 900}, Case{1500, 1500}, Case{1499, 900},
+                         Case{900, 900}, Case{600, 300}, Case{250, 300}}) {
+        const float vh = R::WholeCardViewport(c.room, kCard);
+        EXPECT_FLOAT_EQ(vh, c.viewport) << "room " << c.room;
+        for (int centred = 1; centred <= 10; ++centred) {
+            const float top = R::CenterOffset(centred, 10, vh, kCard);
+            for (int k = 1; k <= 10; ++k) {
+                const float from = top + kCard * static_cast<float>(k - 1);
+                const float to = from + kCard;
+                const bool inside = from >= -0.01f && to <= vh + 0.01f;
+                const bool outside = to <= 0.01f || from >= vh - 0.01f;
+                EXPECT_TRUE(inside || outside) << "room " << c.room << ", card " << centred
+                                               << " centred: card " << k << " is cut";
+            }
+        }
+    }
+    // No card height: the room as it is.
+    EXPECT_FLOAT_EQ(R::WholeCardViewport(1080, 0), 1080);
+}
+
 TEST(MergeWorldRulesTest, TheCompletionRewardGrowsAHundredfoldPerStage) {
     EXPECT_DOUBLE_EQ(R::CompletionReward(1), 10000);
     EXPECT_DOUBLE_EQ(R::CompletionReward(2), 1000000);
