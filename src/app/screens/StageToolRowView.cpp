@@ -24,6 +24,9 @@ StageToolRow::Shown StageToolRowView::Shown() const {
     StageToolRow::Shown shown{};
     for (std::size_t i = 0; i < parts.size(); ++i)
         shown[i] = OnShow(parts[i]);
+    // The hint steps aside while a cleared level offers its next buttons; its place stays, so
+    // the other tools do not jump as a level ends.
+    shown[StageToolRow::Hint] = parts[StageToolRow::Hint] != nullptr;
     return shown;
 }
 

@@ -12,8 +12,9 @@ class GameObject;
 namespace app {
 
 // Keeps the stage's tool row laid out over the parts it shows. A slot (album, room, inks) is
-// on show while something in it is; the hint button while it is itself. When that changes (the
-// room button appears at its level, the ink pill at its own) the row is laid out again.
+// on show while something in it is; the hint keeps its place even while it hides between
+// levels. When that changes (the room button appears at its level, the ink pill at its own)
+// the row is laid out again.
 class StageToolRowView : public engine::Component {
 public:
     // The parts in row order, all children of this object; a missing one counts as hidden.
