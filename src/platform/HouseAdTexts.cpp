@@ -21,7 +21,7 @@ const HouseAdTexts kTexts[] = {
     {"fr", "Pub", 64, "Publicité", "Merge Town", "Fusionne, construis et agrandis ta ville !",
      "Construis ta propre ville !", "Jouer", "", "Récompense dans {0} s", "Fermeture dans {0} s"},
     {"zh", "广告", 64, "广告", "合成小镇", "合成、建造，打造属于你的小镇！", "打造你的小镇！",
-     "开玩", "NotoSansCJK-SC", "{0} 秒后获得奖励", "{0} 秒后关闭"},
+     "去玩", "NotoSansCJK-SC", "{0} 秒后获得奖励", "{0} 秒后关闭"},
     {"ja", "広告", 64, "広告", "マージタウン", "合成して、建てて、自分だけの町を育てよう！",
      "自分だけの町をつくろう！", "遊ぶ", "NotoSansCJK-JP", "あと {0} 秒で報酬",
      "あと {0} 秒で閉じます"},
