@@ -30,7 +30,13 @@ engine::Button* KeyedLink(engine::GameObject* panel, const std::string& name,
                           const std::string& key, float x) {
     engine::Button* link = engine::UiFactory::CreateButton(panel, name, {}, {380, 100}, kPaper);
     link->Object().Transform().Place({x, 0.66f}, {0, 0}, {380, 100});
-    KeyedButtonLabel(link, key, 48.0f, kLink);
+    // One line, shrunk to fit: a long word ("Datenschutzerklärung", プライバシーポリシー) must not
+    // break in the middle.
+    engine::Text* label = KeyedButtonLabel(link, key, 48.0f, kLink);
+    label->Object().Transform().Stretch(10, 0, 10, 0);
+    label->wrap = false;
+    label->autoSize = true;
+    label->minSize = 30.0f;
     return link;
 }
 

@@ -20,12 +20,11 @@ constexpr float kEdgeAir = 10;
 constexpr float kFanFrom = -165.0f;
 constexpr float kFanTo = -15.0f;
 // The arcs swing out past the screen edge on the target's side (the curve itself stays a coin
-// inside) and come down into the counter from above, so they pass the caption at its far end,
-// where a centred line has no letters.
+// inside) and come down into the counter from above, so they pass the caption's letters between
+// their far end and the screen edge.
 constexpr float kBeyondEdge = 40;
 constexpr float kAboveTarget = 200;
 constexpr float kRiseShare = 0.4f;
-constexpr float kCaptionEnds = 120;
 
 Rect Grown(const Rect& r, float by) {
     return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by};
@@ -42,15 +41,6 @@ bool StaysInside(const CoinPath& path, const Rect& bounds) {
         if (!room.Contains(path.ArcAt(static_cast<float>(k) / kSamples)))
             return false;
     return true;
-}
-
-// A caption line is centred in its box, so the box's ends are mostly free of letters; a coin's own
-// arc may cross those ends but not the middle.
-std::optional<Rect> LetterCore(const std::optional<Rect>& caption) {
-    if (!caption)
-        return std::nullopt;
-    const float inset = std::min(kCaptionEnds, caption->w / 4);
-    return Rect{caption->x + inset, caption->y, caption->w - 2 * inset, caption->h};
 }
 
 }  // namespace
@@ -117,7 +107,7 @@ std::vector<CoinPath> CoinFlightPlan::Plan(const Request& request) {
     if (request.avoid)
         topY = std::min(topY, request.avoid->y - kAboveTarget);
     const CoinFlightStyle& style = request.style;
-    const std::optional<Rect> letters = LetterCore(request.avoid);
+    const std::optional<Rect>& letters = request.avoid;
     for (int i = 0; i < request.count; ++i) {
         const float angle = uniform(kFanFrom, kFanTo) * std::numbers::pi_v<float> / 180.0f;
         const float radius =

@@ -53,7 +53,8 @@ public:
         int moveNum = 1;
         CoinFlightStyle style;
         std::uint64_t seed = 0;
-        // What the coins should not fly over (the stage caption), in screen points.
+        // What the coins should not fly over, in screen points: the stage caption's letters as
+        // laid out, or its whole box when they could not be measured.
         std::optional<engine::Rect> avoid;
         // Where coins may go: the canvas.
         engine::Rect bounds{0, 0, 1080, 1920};

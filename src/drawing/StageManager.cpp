@@ -24,6 +24,7 @@
 #include "engine/Log.h"
 #include "engine/RunContext.h"
 #include "engine/fx/ParticleBurst.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScreenPlacement.h"
 #include "engine/ui/Text.h"
@@ -400,8 +401,13 @@ std::optional<engine::Rect> StageManager::CaptionRect() const {
         return std::nullopt;
     for (const engine::GameObject* caption :
          {_targetImageSet->telopAfter, _targetImageSet->telopBefore})
-        if (caption && caption->ActiveInHierarchy())
+        if (caption && caption->ActiveInHierarchy()) {
+            const auto* text = caption->GetComponent<engine::Text>();
+            engine::Renderer* renderer = engine::Engine::Current().GetRenderer();
+            if (text && renderer && !text->text.empty())
+                return text->DrawnRect(*renderer);
             return caption->Transform().ScreenRect();
+        }
     return std::nullopt;
 }
 

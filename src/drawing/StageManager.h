@@ -113,7 +113,8 @@ private:
     void ScheduleHintShake();
     void RefreshProgress();
     void ShowBothNextButtons(bool tenTimes);
-    // The caption on show, which the flying coins keep clear of.
+    // The letters of the caption on show, which the flying coins keep clear of: as the
+    // renderer lays them out, or the caption's whole box when there is no renderer to ask.
     std::optional<engine::Rect> CaptionRect() const;
     void ListenToExtras();
     void ListenToRemoteValues();

@@ -90,6 +90,7 @@ void AdPlaceholder::BuildCountdown(engine::GameObject* card) {
     seconds_->bold = true;
     countdown_ = look::Label(card, "adCountdown", CountdownText(), 34, look::kSoftInk, {0.5f, 1},
                              {0, -70}, {700, 60});
+    countdown_->font = HouseAdTexts::Current().font;
     total_ = remaining_ > 0 ? remaining_ : 0;
     ShowCountdown();
 }
@@ -106,7 +107,8 @@ void AdPlaceholder::ShowCountdown() {
 
 std::string AdPlaceholder::CountdownText() const {
     const int seconds = static_cast<int>(std::ceil(remaining_ > 0 ? remaining_ : 0));
-    return std::string(rewarded_ ? "Reward in " : "Closes in ") + std::to_string(seconds) + " s";
+    const HouseAdTexts& words = HouseAdTexts::Current();
+    return HouseAdTexts::Countdown(rewarded_ ? words.rewardIn : words.closesIn, seconds);
 }
 
 void AdPlaceholder::Update() {

@@ -17,6 +17,12 @@ struct HouseAdTexts {
     const char* shortLine;  // the banner's sentence
     const char* action;     // the banner's button
     const char* font;       // the font family its words draw in (empty: the default)
+    // The full-screen ad's countdown under its ring, "{0}" standing for the seconds left.
+    const char* rewardIn;  // a rewarded ad: when the reward is earned
+    const char* closesIn;  // any other: when it closes by itself
+
+    // A countdown pattern with its "{0}" replaced by `seconds` (the pattern alone without one).
+    static std::string Countdown(const char* pattern, int seconds);
 
     // The texts of a language code ("zh", "de_AT", "ja-JP"): its own, else the English.
     static const HouseAdTexts& For(const std::string& language);

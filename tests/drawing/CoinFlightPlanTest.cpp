@@ -120,6 +120,43 @@ TEST(CoinFlightPlan, TheArcsPassACentredCaptionByAndCrossItsBoxFasterThanAStraig
     }
 }
 
+// The caption's letters as the renderer measured them: the coins keep off every one of them,
+// whatever the seed, however long the line runs, and on whichever side of the counter.
+TEST(CoinFlightPlan, NoCoinCrossesTheMeasuredLettersOfACaption) {
+    struct Caption {
+        const char* name;
+        Rect letters;
+    };
+    const Caption kCaptions[] = {
+        {"short line", {400, 290, 280, 56}},
+        {"long line ending near the right", {158, 287, 765, 62}},
+        {"long line off centre", {110, 287, 850, 62}},
+        {"two wrapped lines", {130, 258, 820, 120}},
+    };
+    for (const Caption& c : kCaptions) {
+        for (const Reward& r : kRewards) {
+            for (const std::uint64_t seed : {1u, 7u, 99u}) {
+                SCOPED_TRACE(std::string(c.name) + ", " + r.name + ", seed " +
+                             std::to_string(seed));
+                CoinFlightPlan::Request request = Flight(r.style, r.count, r.moveNum, seed);
+                request.avoid = c.letters;
+                for (const CoinPath& p : CoinFlightPlan::Plan(request)) {
+                    EXPECT_EQ(CoinFlightPlan::ShareOver(p, c.letters), 0.0f);
+                    EXPECT_EQ(p.ArcAt(1), kCounterCoin);
+                }
+            }
+        }
+    }
+    // A counter on the left: the arcs pass the caption on the left instead.
+    CoinFlightPlan::Request left = Flight(CoinFlightStyle::TenTimes(), 100, 10);
+    left.target = {280, 100};
+    left.avoid = Rect{158, 287, 765, 62};
+    for (const CoinPath& p : CoinFlightPlan::Plan(left)) {
+        EXPECT_EQ(CoinFlightPlan::ShareOver(p, *left.avoid), 0.0f);
+        EXPECT_LT(p.control2.x, 540.0f) << "round the left end";
+    }
+}
+
 TEST(CoinFlightPlan, TheTenTimesRewardIsBiggerThanThePlainOneInCountSpreadPopAndSound) {
     const auto plain = CoinFlightPlan::Plan(Flight(CoinFlightStyle::Plain(), 10, 1));
     const auto big = CoinFlightPlan::Plan(Flight(CoinFlightStyle::TenTimes(), 100, 10));

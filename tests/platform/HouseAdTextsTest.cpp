@@ -22,7 +22,8 @@ TEST(HouseAdTexts, EveryShippedLanguageHasItsOwnWords) {
         const HouseAdTexts& words = HouseAdTexts::For(c.code);
         EXPECT_STREQ(words.language, c.language);
         for (auto field : {&HouseAdTexts::tag, &HouseAdTexts::fullTag, &HouseAdTexts::line,
-                           &HouseAdTexts::shortLine, &HouseAdTexts::action}) {
+                           &HouseAdTexts::shortLine, &HouseAdTexts::action, &HouseAdTexts::rewardIn,
+                           &HouseAdTexts::closesIn}) {
             EXPECT_FALSE(std::string(words.*field).empty());
             EXPECT_STRNE(words.*field, english.*field);
         }
@@ -32,6 +33,23 @@ TEST(HouseAdTexts, EveryShippedLanguageHasItsOwnWords) {
         EXPECT_EQ(&HouseAdTexts::For(other), &english) << other;
     HouseAdTexts::SetLanguage("ja_JP");
     EXPECT_STREQ(HouseAdTexts::Current().font, "NotoSansCJK-JP");
+}
+
+// Every language's countdown names the seconds once; a pattern without the place reads as is.
+TEST(HouseAdTexts, CountdownsPutTheSecondsInTheirPlace) {
+    for (const char* code : {"en", "es", "ru", "de", "fr", "zh", "ja"}) {
+        SCOPED_TRACE(code);
+        const HouseAdTexts& words = HouseAdTexts::For(code);
+        for (const char* pattern : {words.rewardIn, words.closesIn}) {
+            const std::string text = HouseAdTexts::Countdown(pattern, 7);
+            EXPECT_EQ(text.find("{0}"), std::string::npos) << text;
+            EXPECT_EQ(text.find('7'), text.rfind('7')) << text;
+            EXPECT_NE(text.find('7'), std::string::npos) << text;
+        }
+    }
+    EXPECT_EQ(HouseAdTexts::Countdown("Reward in {0} s", 12), "Reward in 12 s");
+    EXPECT_EQ(HouseAdTexts::Countdown("soon", 3), "soon");
+    EXPECT_EQ(HouseAdTexts::Countdown(nullptr, 3), "");
 }
 
 }  // namespace

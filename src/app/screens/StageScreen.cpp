@@ -6,6 +6,7 @@
 #include "app/screens/MergeEntry.h"
 #include "app/screens/MergeScreen.h"
 #include "app/screens/StageToolRow.h"
+#include "app/screens/StageToolRowView.h"
 #include "config/GameInit.h"
 #include "core/Models.h"
 #include "core/PopUpManager.h"
@@ -189,6 +190,15 @@ void AddToolSlots(engine::GameObject* root, Parts& parts) {
     parts.slots.inkSelector = place("inkSelectorSlot", StageToolRow::kInks);
 }
 
+// The row closes up over the parts not yet shown (the room and the inks come at their levels).
+void AddToolRowView(engine::GameObject* root, const Parts& parts) {
+    auto* row = root->AddComponent<StageToolRowView>();
+    row->parts[StageToolRow::Album] = parts.slots.albumButton;
+    row->parts[StageToolRow::Room] = parts.slots.roomButton;
+    row->parts[StageToolRow::Inks] = parts.slots.inkSelector;
+    row->parts[StageToolRow::Hint] = root->Find("btnHint");
+}
+
 void AddNextButtons(engine::GameObject* root, Parts& parts) {
     qb::StageManager* m = parts.manager;
     engine::Button* next =
@@ -287,6 +297,7 @@ engine::GameObject* StageScreen::Build(const ExtrasProvider& extras) {
     AddPresentBar(root, parts);
     AddToolSlots(root, parts);
     AddHint(root, parts);
+    AddToolRowView(root, parts);
     AddNextButtons(root, parts);
     AddEffects(engine, parts);
     if (extras)

@@ -55,6 +55,9 @@ struct TextDraw {
     float outlineWidth = 0.0f;
 };
 
+// Where a block of `size` lands inside draw.rect by the draw's alignments (before rotation).
+Rect AlignedTextRect(const TextDraw& draw, Vec2 size);
+
 // A texture the renderer owns (a captured screen), named by id.
 using TextureId = std::uint32_t;
 
@@ -73,6 +76,10 @@ public:
     virtual void DrawText(const TextDraw& draw) = 0;
     // Size the text takes at this font size (wrapping at maxWidth when > 0).
     virtual Vec2 MeasureText(std::string_view text, float fontSize, bool bold, float maxWidth) = 0;
+    // Size the text of `draw` takes as drawn: at its font size, or at the size autoSize fits
+    // into its rect. This base steps the size down with MeasureText; a renderer that lays text
+    // out itself answers with its own layout, font included.
+    virtual Vec2 DrawnTextSize(const TextDraw& draw);
     virtual void DrawPolyline(std::span<const Vec2> points, float width, Color color) = 0;
     virtual void DrawCircle(Vec2 center, float radius, Color color) = 0;
     // Textured triangles (page turns); texture 0 draws untextured.

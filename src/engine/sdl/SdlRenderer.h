@@ -60,6 +60,7 @@ public:
     void DrawSprite(const SpriteDraw& draw) override;
     void DrawText(const TextDraw& draw) override;
     Vec2 MeasureText(std::string_view text, float fontSize, bool bold, float maxWidth) override;
+    Vec2 DrawnTextSize(const TextDraw& draw) override;
     void DrawPolyline(std::span<const Vec2> points, float width, Color color) override;
     void DrawCircle(Vec2 center, float radius, Color color) override;
     void DrawGeometry(TextureId texture, std::span<const GeometryVertex> vertices,
@@ -121,6 +122,8 @@ private:
     bool CopyDisc(Vec2 center, float radius, SDL_Color color);
     DiscCache& Discs();
     void DrawTextured(const SpriteDraw& draw, const Rect& px, SDL_Color color);
+    // The output pixel size `draw` is drawn at inside `box` (its rect in output pixels).
+    int TextPixelSize(const TextDraw& draw, const Rect& box);
     void CopyTexture(SDL_Texture* texture, SDL_Rect src, Rect dst, float rotation, Vec2 pivot,
                      bool native);
     void DrawPixels(const SpriteDraw& draw, const Rect& px, SDL_Color color);

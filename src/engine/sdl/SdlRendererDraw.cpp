@@ -209,12 +209,7 @@ void SdlRenderer::DrawText(const TextDraw& draw) {
         return;
     const float s = mapping_.scale;
     Rect box = mapping_.ToPixels(draw.rect);
-    int size = std::max(1, Round(draw.fontSize * s));
-    if (draw.autoSize) {
-        int minSize = std::max(1, Round(draw.minSize * s));
-        size = Text().FitSize(draw.text, size, minSize, draw.bold, draw.wrap, {box.w, box.h},
-                              draw.font);
-    }
+    const int size = TextPixelSize(draw, box);
     int outlinePx =
         (outline.a > 0 && draw.outlineWidth > 0) ? std::max(1, Round(draw.outlineWidth * s)) : 0;
     const TextRenderer::Texture* tex = Text().Render(
@@ -244,6 +239,25 @@ void SdlRenderer::DrawText(const TextDraw& draw) {
     SDL_SetTextureAlphaMod(tex->fill.get(), color.a);
     CopyTexture(tex->fill.get(), {0, 0, tex->width, tex->height}, {x, y, w, h}, draw.rotation,
                 pivot, true);
+}
+
+int SdlRenderer::TextPixelSize(const TextDraw& draw, const Rect& box) {
+    const int size = std::max(1, Round(draw.fontSize * mapping_.scale));
+    if (!draw.autoSize)
+        return size;
+    const int minSize = std::max(1, Round(draw.minSize * mapping_.scale));
+    return Text().FitSize(draw.text, size, minSize, draw.bold, draw.wrap, {box.w, box.h},
+                          draw.font);
+}
+
+Vec2 SdlRenderer::DrawnTextSize(const TextDraw& draw) {
+    if (draw.text.empty())
+        return {0, 0};
+    const float s = mapping_.scale;
+    const Rect box = mapping_.ToPixels(draw.rect);
+    const auto& block = Text().Layout(draw.text, TextPixelSize(draw, box), draw.bold,
+                                      draw.wrap ? box.w : 0.0f, draw.font);
+    return block.size / s;
 }
 
 Vec2 SdlRenderer::MeasureText(std::string_view text, float fontSize, bool bold, float maxWidth) {

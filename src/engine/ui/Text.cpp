@@ -10,9 +10,7 @@ float Text::ScreenFontSize() const {
     return fontSize * std::abs(Transform().LossyScale().y);
 }
 
-void Text::OnRender(RenderContext& ctx) {
-    if (text.empty())
-        return;
+TextDraw Text::Describe() const {
     const RectTransform& t = Transform();
     const float scale = std::abs(t.LossyScale().y);
     TextDraw draw;
@@ -30,7 +28,18 @@ void Text::OnRender(RenderContext& ctx) {
     draw.rotation = t.rotation;
     draw.outline = outlineColor;
     draw.outlineWidth = outlineWidth * scale;
-    ctx.DrawText(draw);
+    return draw;
+}
+
+Rect Text::DrawnRect(RenderContext& ctx) const {
+    const TextDraw draw = Describe();
+    return AlignedTextRect(draw, ctx.DrawnTextSize(draw));
+}
+
+void Text::OnRender(RenderContext& ctx) {
+    if (text.empty())
+        return;
+    ctx.DrawText(Describe());
 }
 
 }  // namespace engine

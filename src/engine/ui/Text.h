@@ -30,6 +30,11 @@ public:
     float outlineWidth = 0.0f;
 
     void OnRender(RenderContext& ctx) override;
+    // What OnRender hands the renderer, in screen points (views into this label's strings).
+    TextDraw Describe() const;
+    // Where the letters land on screen as `ctx` lays them out (before rotation); empty text
+    // gives an empty rectangle at the alignment point.
+    Rect DrawnRect(RenderContext& ctx) const;
     // The font size on screen: fontSize times the object's accumulated scale.
     float ScreenFontSize() const;
 };

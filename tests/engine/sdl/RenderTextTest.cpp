@@ -179,6 +179,51 @@ TEST_F(RenderText, AutoSizeShrinksUntilTheTextFits) {
     EXPECT_GT(fitted.w, box.w * 0.7f);  // shrunk to fit, not to nothing
 }
 
+// The drawn rectangle a label reports is where its letters land: fitted by autoSize, wrapped,
+// placed by either alignment. Its ink fills the rectangle and never leaves it.
+TEST_F(RenderText, DrawnTextRectHoldsTheLettersAsDrawn) {
+    struct Case {
+        const char* name;
+        TextDraw draw;
+    };
+    const Case kCases[] = {
+        {"short centred line",
+         {.text = "Cross the bridge!", .rect = {60, 100, 960, 130}, .fontSize = 46, .bold = true}},
+        {"long line shrunk and wrapped",
+         {.text = "Draw the one missing line so the puppy can cross the wide bridge today",
+          .rect = {60, 100, 960, 130},
+          .fontSize = 46,
+          .autoSize = true,
+          .minSize = 30,
+          .bold = true}},
+        {"right aligned, bottom",
+         {.text = "Tag 12",
+          .rect = {100, 100, 700, 200},
+          .fontSize = 64,
+          .alignH = TextAlignH::Right,
+          .alignV = TextAlignV::Bottom}},
+        {"Chinese line", {.text = "帮小狗过桥吧！", .rect = {60, 100, 960, 130}, .fontSize = 46}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const Rect drawn = AlignedTextRect(c.draw, renderer_->DrawnTextSize(c.draw));
+        EXPECT_GE(drawn.x, c.draw.rect.x - 0.5f);
+        EXPECT_LE(drawn.x + drawn.w, c.draw.rect.x + c.draw.rect.w + 0.5f);
+        canvases_ = 0;
+        if (auto* old = engine_->FindByName("canvas0"))
+            engine_->Destroy(old);
+        engine_->Step(0.0f);
+        DrawOnce(c.draw);
+        const Rect ink = Ink({0, 0, 1080, 400});
+        ASSERT_GT(ink.w, 0.0f);
+        EXPECT_GE(ink.x, drawn.x - 1);
+        EXPECT_GE(ink.y, drawn.y - 1);
+        EXPECT_LE(ink.x + ink.w, drawn.x + drawn.w + 1);
+        EXPECT_LE(ink.y + ink.h, drawn.y + drawn.h + 1);
+        EXPECT_GT(ink.w, drawn.w * 0.8f) << "the rectangle is the letters, not the box";
+    }
+}
+
 TEST_F(RenderText, ColourAndOutlineAreHonoured) {
     DrawOnce({.text = "O",
               .rect = {0, 0, 300, 300},
