@@ -315,17 +315,15 @@ engine::GameObject* StageScreen::Build(const ExtrasProvider& extras) {
     content->AddComponent<qb::UniqueManager>()->stageManager = parts.manager;
     // The screen's icons and its popups' pictures are rasterised on the renderer's workers
     // ahead of the frames that show them. Asked once the screen has been laid out (the safe
-    // area and the layout groups set the sizes the sprites are drawn at). Hints beyond the
-    // workers' budget push out the oldest, so what is needed last is asked first: the merge
-    // mode's screen (a tap away), then the popups, then the screen itself.
+    // area and the layout groups set the sizes the sprites are drawn at).
     engine::GameObject* panels = parts.slots.panels;
     engine.Routines().NextFrame(
         [root, panels, merge] {
-            if (merge)
-                engine::SpritePrefetch::Subtree(merge->Object());
+            engine::SpritePrefetch::Subtree(*root);
             if (panels)  // drawn above the effects, so not under the screen's canvas
                 engine::SpritePrefetch::Subtree(*panels);
-            engine::SpritePrefetch::Subtree(*root);
+            if (merge)  // the merge mode's screen, one tap away
+                engine::SpritePrefetch::Subtree(merge->Object());
         },
         root);
     return root;

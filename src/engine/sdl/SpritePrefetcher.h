@@ -30,11 +30,9 @@ public:
 
     // Finished pixels beyond `heldBudgetBytes` push out the oldest ones (a hint nobody drew);
     // at most `maxQueued` jobs wait, further requests are dropped.
-    // 16 MiB holds what a level hints (its solved picture and the next level's two, 3.5 MiB
-    // each) and a screen's icons; hints nobody draws (a popup never opened) are what a larger
-    // budget keeps: at 32 MiB a 100,000-frame soak levelled off 12 MiB higher.
+    // 32 MiB holds the next level's two full pictures and a screen's icons several times.
     // `workers` 0: one per spare core, at most three.
-    explicit SpritePrefetcher(std::size_t heldBudgetBytes = 16u << 20, std::size_t maxQueued = 512,
+    explicit SpritePrefetcher(std::size_t heldBudgetBytes = 32u << 20, std::size_t maxQueued = 512,
                               unsigned workers = 0);
     ~SpritePrefetcher();
     SpritePrefetcher(const SpritePrefetcher&) = delete;
