@@ -60,8 +60,9 @@ class RunFailed(Exception):
     pass
 
 
-class Game:
-    """One game process in driver mode on the run's data folder."""
+class Game(playlevels.Game):
+    """One game process in driver mode on the run's data folder (the level player's client,
+    started with the run's clock and remote values, failing as the run fails)."""
 
     def __init__(self, binary, folder, seed, remote, now):
         self.stderr = open(os.path.join(folder, "stderr.txt"), "a")
@@ -94,12 +95,6 @@ class Game:
     def step(self, seconds):
         self.ok("step", seconds=seconds)
 
-    def objects(self, name):
-        return self.send("find", name=name).get("objects", [])
-
-    def active(self, name):
-        return any(o.get("active") for o in self.objects(name))
-
     def path_in(self, popup, name):
         """The path of the active object `name` inside the popup `popup` (several popups name
         their buttons alike: closeButton), or None."""
@@ -116,15 +111,6 @@ class Game:
         """Clicks an active object by name or path; false when it is not there to press."""
         field = "path" if "/" in name else "name"
         return self.send("click", **{field: name}).get("ok", False)
-
-    def wait(self, done, seconds, step=0.1):
-        waited = 0.0
-        while waited <= seconds:
-            if done():
-                return True
-            self.step(step)
-            waited += step
-        return done()
 
     def problems(self):
         """The log's error and exception lines since the last call."""

@@ -16,6 +16,20 @@ KeyTextLocalizer* LocalizedLabel::Keyed(engine::Text& text, const std::string& k
     return keyed;
 }
 
+void LocalizedLabel::Rekey(engine::Text* text, const std::string& key,
+                           std::vector<std::string> parameters) {
+    if (!text)
+        return;
+    auto* keyed = text->Object().GetComponent<KeyTextLocalizer>();
+    if (!keyed) {
+        keyed = text->Object().AddComponent<KeyTextLocalizer>();
+        keyed->text = text;
+    }
+    keyed->parameters = std::move(parameters);
+    keyed->SetKey(key);
+    keyed->ChangeText();
+}
+
 void LocalizedLabel::KeyedOrChinese(engine::Text& text, const std::string& key,
                                     const std::string& en, const std::string& cn) {
     if (Localizer::IsDeviceChinese())

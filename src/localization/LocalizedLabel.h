@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Text;
@@ -15,6 +16,10 @@ class LocalizedLabel {
 public:
     // The text of `key` in the current language, following the index (the debug key too).
     static KeyTextLocalizer* Keyed(engine::Text& text, const std::string& key);
+    // Sets a label that is redrawn with new figures to `key` with `parameters` in its {0},
+    // {1}, … places, keyed from the first call on; nothing for no text.
+    static void Rekey(engine::Text* text, const std::string& key,
+                      std::vector<std::string> parameters);
     // A label that is also one of the fixed English/Chinese pairs: the pair's Chinese form on
     // a Chinese device (whose keyed texts would be English), else the keyed text of `key`.
     static void KeyedOrChinese(engine::Text& text, const std::string& key, const std::string& en,

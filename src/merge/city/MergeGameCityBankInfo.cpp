@@ -6,32 +6,18 @@
 #include "economy/WalletView.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
-#include "localization/KeyTextLocalizer.h"
+#include "localization/LocalizedLabel.h"
 #include "merge/city/MargeGameCityShop.h"
 #include "merge/city/ModelMergeGameCity.h"
 
 namespace qb {
-namespace {
-
-void Odds(engine::Text* text, std::vector<std::string> parameters) {
-    if (!text)
-        return;
-    auto* keyed = text->Object().GetComponent<KeyTextLocalizer>();
-    if (!keyed) {
-        keyed = text->Object().AddComponent<KeyTextLocalizer>();
-        keyed->text = text;
-    }
-    keyed->parameters = std::move(parameters);
-    keyed->SetKey(MergeGameCityBankInfo::kOddsKey);
-    keyed->ChangeText();
-}
-
-}  // namespace
 
 void MergeGameCityBankInfo::ShowLine(const Line& line, int lv) {
     const ModelMergeGameCity::BankPayout payout = ModelMergeGameCity::BankAt(lv);
-    Odds(line.coin, {PowerText(payout.coinPar), WalletView::GetString(payout.coin)});
-    Odds(line.cash, {std::to_string(payout.cashPar), std::to_string(payout.cash)});
+    LocalizedLabel::Rekey(line.coin, MergeGameCityBankInfo::kOddsKey,
+                          {PowerText(payout.coinPar), WalletView::GetString(payout.coin)});
+    LocalizedLabel::Rekey(line.cash, MergeGameCityBankInfo::kOddsKey,
+                          {std::to_string(payout.cashPar), std::to_string(payout.cash)});
 }
 
 void MergeGameCityBankInfo::Show(int lv) {

@@ -6,26 +6,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "localization/KeyTextLocalizer.h"
+#include "localization/LocalizedLabel.h"
 #include "merge/city/ModelMergeGameCity.h"
 
 namespace qb {
-namespace {
-
-void Keyed(engine::Text* text, const std::string& key, std::vector<std::string> parameters) {
-    if (!text)
-        return;
-    auto* keyed = text->Object().GetComponent<KeyTextLocalizer>();
-    if (!keyed) {
-        keyed = text->Object().AddComponent<KeyTextLocalizer>();
-        keyed->text = text;
-    }
-    keyed->parameters = std::move(parameters);
-    keyed->SetKey(key);
-    keyed->ChangeText();
-}
-
-}  // namespace
 
 bool MergeGameCityItem::IsGray() const {
     return _grayImage && _grayImage->ActiveSelf();
@@ -48,14 +32,14 @@ void MergeGameCityItem::SetLevel(int v) {
 
 void MergeGameCityItem::SetTitleText(int v) {
     shownLevel_ = v;
-    Keyed(_titleText, localizeKey, {});
-    Keyed(_levelText, "merge_game_city_lv", {std::to_string(v + 1)});
+    LocalizedLabel::Rekey(_titleText, localizeKey, {});
+    LocalizedLabel::Rekey(_levelText, "merge_game_city_lv", {std::to_string(v + 1)});
     if (textUpdateAction)
         textUpdateAction();
 }
 
 void MergeGameCityItem::SetBodyText(const std::string& key, std::vector<std::string> parameters) {
-    Keyed(_bodyText, key, std::move(parameters));
+    LocalizedLabel::Rekey(_bodyText, key, std::move(parameters));
 }
 
 void MergeGameCityItem::SetCost(double cost) {
@@ -68,7 +52,8 @@ void MergeGameCityItem::SetCost(double cost) {
     if (_maxText) {
         _maxText->Object().SetActive(top);
         if (top)
-            Keyed(_maxText, "lv_max", {std::to_string(ModelMergeGameCity::MaxLv + 1)});
+            LocalizedLabel::Rekey(_maxText, "lv_max",
+                                  {std::to_string(ModelMergeGameCity::MaxLv + 1)});
     }
 }
 
