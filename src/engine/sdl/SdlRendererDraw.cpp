@@ -105,6 +105,17 @@ void SdlRenderer::DrawMesh(const ShapeMesh& mesh, SDL_Texture* texture) {
                        static_cast<int>(mesh.indices.size()));
 }
 
+namespace {
+
+// The box a radial sweep's triangles cover: a pixel taller than the picture's box, since the
+// software rasteriser left out the box's bottom row, which cut a ring off flat there. The
+// picture stretches over the extra pixel, which may show as one more row below the box.
+Rect SweepBox(const Rect& box) {
+    return {box.x, box.y, box.w, box.h + 1.0f};
+}
+
+}  // namespace
+
 void SdlRenderer::DrawSprite(const SpriteDraw& draw) {
     ++drawCalls_;
     if (clippedOut_)
@@ -131,7 +142,7 @@ void SdlRenderer::DrawPlain(const SpriteDraw& draw, const Rect& px, SDL_Color co
     Vec2 pivot{px.x + px.w * draw.pivot.x, px.y + px.h * draw.pivot.y};
     ShapeMesh mesh;
     if (draw.fill == FillMethod::Radial360) {
-        mesh = ShapeMesh::RadialFill(px, draw.fillAmount, draw.fillOrigin, color);
+        mesh = ShapeMesh::RadialFill(SweepBox(px), draw.fillAmount, draw.fillOrigin, color);
     } else {
         // A plain rectangle is a 1 x 1 "image" cut at pixel precision.
         Cut cut = LinearCut(draw, px, Round(px.w), Round(px.h));
@@ -168,7 +179,8 @@ void SdlRenderer::DrawTextured(const SpriteDraw& draw, const Rect& px, SDL_Color
     SDL_SetTextureAlphaMod(tex, color.a);
     if (draw.fill == FillMethod::Radial360) {
         SDL_Color white{255, 255, 255, 255};  // tint is already on the texture mods
-        ShapeMesh mesh = ShapeMesh::RadialFill(box, draw.fillAmount, draw.fillOrigin, white);
+        ShapeMesh mesh =
+            ShapeMesh::RadialFill(SweepBox(box), draw.fillAmount, draw.fillOrigin, white);
         for (auto& v : mesh.vertices)
             v.color = color;
         mesh.Rotate(pivot, draw.rotation);

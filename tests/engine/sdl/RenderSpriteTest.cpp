@@ -180,6 +180,27 @@ TEST_F(RenderSprite, RadialFillSweepsClockwiseFromTheTop) {
     EXPECT_EQ(Pixel(350, 50), kWhite);                 // top-left: the missing quarter
 }
 
+TEST_F(RenderSprite, RadialFillReachesTheBoxsLastColumnAndRow) {
+    // The sweep is drawn as triangles, whose rasteriser left out the box's bottom row: a ring
+    // drawn that way came out cut flat there. Full and partly full sweeps alike reach every
+    // edge of the box they cover.
+    for (float amount : {1.0f, 0.8f}) {
+        SCOPED_TRACE(amount);
+        engine_->Destroy(engine_->FindByName("canvas0"));
+        engine_->Step(0.0f);
+        canvases_ = 0;
+        DrawOnce({.sprite = "sprites/halves",
+                  .dst = {0, 0, 200, 100},
+                  .fill = FillMethod::Radial360,
+                  .fillAmount = amount});
+        EXPECT_EQ(Pixel(199, 50), kBlue);    // the right edge's middle
+        EXPECT_EQ(Pixel(150, 99), kBlue);    // the bottom edge, right half
+        EXPECT_EQ(Pixel(199, 99), kBlue);    // the bottom-right corner
+        EXPECT_EQ(Pixel(200, 50), kWhite);   // nothing right of the box, and below it at most
+        EXPECT_EQ(Pixel(150, 101), kWhite);  // the one row the sweep is grown by
+    }
+}
+
 TEST_F(RenderSprite, RotationTurnsAboutThePivot) {
     // Half a turn about the left edge's middle: the image lands left of its box, mirrored.
     DrawOnce({.sprite = "sprites/halves",
