@@ -38,7 +38,9 @@
 #include "merge/journal/ScrollSynchronizer.h"
 #include "merge/journal/SnapToSegment.h"
 #include "merge/model/ModelMergeGame.h"
+#include "merge/store/MergeStoreContents.h"
 #include "ui/CardParts.h"
+#include "ui/IconEffectManager.h"
 
 namespace app {
 namespace {
@@ -243,12 +245,19 @@ qb::PopUpMargeGameNewDiscovery* BuildDiscovery(GameObject* layer, qb::MergePopUp
     popUp->_getCashText = cash;
     engine::Image* balance =
         card::Shape(c, "balance", card::kInset, {0.5f, 0.0f}, {150, 680}, {260, 96}, 48);
-    Picture(&balance->Object(), "cashIcon", "sprites/merge/Icons/cash", {0, 0.5f}, {56, 0},
-            {74, 74});
+    engine::Image* balanceIcon = Picture(&balance->Object(), "cashIcon", "sprites/merge/Icons/cash",
+                                         {0, 0.5f}, {56, 0}, {74, 74});
     engine::Text* amount = card::Label(&balance->Object(), "cashView", 48, card::kInk);
     amount->Object().Transform().Stretch(100, 0, 24, 0);
     popUp->_cashView =
         amount->Object().AddComponent<qb::WalletView>(qb::CurrencyKind::MergeCash, amount);
+    // The cash flies from what it pays to the balance beside it, one icon a unit.
+    popUp->flyCash = [icon = engine::HandleOf(&balanceIcon->Object())](engine::GameObject* from,
+                                                                       double before, double add) {
+        if (engine::GameObject* to = icon.Get())
+            qb::RunIconEffectTo(qb::IconEffectManager::kMergeCash, from, to, before, add,
+                                static_cast<int>(add));
+    };
 
     engine::Button* journal = GreenPill(c, "openJournalButton", "merge_journal", 830, {380, 120});
     popUp->_openJournalButton = journal;

@@ -1,5 +1,7 @@
 #include "merge/journal/PopUpMargeGameNewDiscovery.h"
 
+#include <algorithm>
+
 #include "core/Models.h"
 #include "core/PopUpManager.h"
 #include "economy/CurrencyKind.h"
@@ -87,6 +89,13 @@ void PopUpMargeGameNewDiscovery::Show(const MergeGameStageObjectData& discovered
         _getCashText->text = "+" + std::to_string(cash_);
     if (auto* sound = SoundManager::Instance())
         sound->Play("coin");
+    // The cash is in the wallet already (paid when the discovery was made): the flight counts
+    // the balance up to it from what it was before.
+    if (flyCash && _getCashText && cash_ > 0) {
+        ModelWallet& wallet = _modelWallet ? *_modelWallet : Models::GetModel<ModelWallet>();
+        const double now = wallet.GetCount(CurrencyKind::MergeCash);
+        flyCash(&_getCashText->Object(), std::max(0.0, now - cash_), cash_);
+    }
 }
 
 void PopUpMargeGameNewDiscovery::Close() {

@@ -9,6 +9,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class Image;
 class Text;
 }  // namespace engine
@@ -41,6 +42,9 @@ public:
     // Empty: no expert is granted or shown.
     std::function<void(int id, const std::string& source)> addExpert;
     std::function<void(int id)> showExpert;
+    // The cash flight, wired by the screen: icons from `from` to the popup's balance, counting
+    // it up from `before` by `add`. Empty: the balance shows the new amount at once.
+    std::function<void(engine::GameObject* from, double before, double add)> flyCash;
 
     std::string Key() const override { return kKey; }
 

@@ -107,6 +107,12 @@ void CountAlong(IconEffect& icons, bool cash, Kind kind, double now) {
 
 void RunIconEffect(const char* effect, engine::GameObject* from, double now, double add,
                    int count) {
+    const bool cash = std::string_view(effect) == IconEffectManager::kMergeCash;
+    RunIconEffectTo(effect, from, (cash ? CashCounter() : CoinCounter()).Get(), now, add, count);
+}
+
+void RunIconEffectTo(const char* effect, engine::GameObject* from, engine::GameObject* to,
+                     double now, double add, int count) {
     IconEffectManager* manager = IconEffectManager::Instance();
     if (!manager && engine::Engine::HasCurrent())
         manager = IconEffectManager::Create(engine::Engine::Current());
@@ -116,7 +122,7 @@ void RunIconEffect(const char* effect, engine::GameObject* from, double now, dou
     // The effect is shared: point it at this flight's counter, and drop the value listeners an
     // earlier user left, ending the count an earlier flight of ours still holds.
     const bool cash = std::string_view(effect) == IconEffectManager::kMergeCash;
-    icons->target = (cash ? CashCounter() : CoinCounter()).Get();
+    icons->target = to;
     icons->onValueChange.DisconnectAll();
     icons->onValueChangeDouble.DisconnectAll();
     icons->onComplete.DisconnectAll();

@@ -28,6 +28,9 @@ void SetRewardCounters(engine::GameObject* mergeCoin, engine::GameObject* mergeC
 // to its counter (SetRewardCounters), counting up from `now` by `add`. Nothing flies without
 // the effect layer.
 void RunIconEffect(const char* effect, engine::GameObject* from, double now, double add, int count);
+// The same flight to the counter `to` (an icon whose pill holds the balance that counts up).
+void RunIconEffectTo(const char* effect, engine::GameObject* from, engine::GameObject* to,
+                     double now, double add, int count);
 
 // An offer row: merge cash for merge coins (their amount grows with the stage) or for gift
 // tickets. Grey while the cash is short.

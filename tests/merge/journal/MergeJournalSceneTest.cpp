@@ -138,6 +138,15 @@ protected:
 
 TEST_F(MergeJournalSceneTest, DiscoveriesPayFiveBelowLevelFourAndTenFromIt) {
     PopUpMargeGameNewDiscovery* popUp = MakeDiscovery();
+    // The cash flies from the "+N" label, counting the balance up from what it was.
+    struct Flight {
+        engine::GameObject* from;
+        double before, add;
+    };
+    std::vector<Flight> flights;
+    popUp->flyCash = [&flights](engine::GameObject* from, double before, double add) {
+        flights.push_back({from, before, add});
+    };
     struct Case {
         int lv;
         int cash;
@@ -149,6 +158,10 @@ TEST_F(MergeJournalSceneTest, DiscoveriesPayFiveBelowLevelFourAndTenFromIt) {
         EXPECT_TRUE(popUp->SetData(Obj("Shell", c.lv)));
         EXPECT_EQ(Cash() - before, c.cash) << "level " << c.lv;
         EXPECT_EQ(popUp->_getCashText->text, c.text);
+        ASSERT_FALSE(flights.empty());
+        EXPECT_EQ(flights.back().from, &popUp->_getCashText->Object());
+        EXPECT_EQ(flights.back().before, before);
+        EXPECT_EQ(flights.back().add, c.cash);
         EXPECT_EQ(popUp->_image->sprite, "sprites/merge/Shell/" + std::to_string(c.lv));
         popUp->Close();
     }
