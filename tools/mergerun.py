@@ -34,7 +34,6 @@ checks the comparison of two snapshots on cases of its own, without the game.
 """
 import argparse
 import datetime
-import glob
 import json
 import math
 import os
@@ -949,11 +948,6 @@ def self_test():
     return 1 if failed else 0
 
 
-def find_game():
-    found = sorted(glob.glob(os.path.join(ROOT, "build", "*", "quillbrook")), key=os.path.getmtime)
-    return found[-1] if found else None
-
-
 def main(argv):
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--game", default=None)
@@ -964,7 +958,7 @@ def main(argv):
     args = ap.parse_args(argv)
     if args.self_test:
         return self_test()
-    binary = args.game or find_game()
+    binary = args.game or playlevels.find_game()
     if not binary or not os.access(binary, os.X_OK):
         print("mergerun: no game binary (build it, or pass --game)")
         return 2

@@ -10,13 +10,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "InstalledFontsFixture.h"
 #include "engine/Engine.h"
 #include "engine/sdl/FontSet.h"
-#include "engine/sdl/SdlSubsystems.h"
 #include "localization/LocalizeDataAsset.h"
 #include "localization/Localizer.h"
 
 namespace {
+
+using localizationtest::CodePoints;
 
 // Every language the game ships: its device code, its table, the field suffix of its stage
 // captions, the family its table and captions draw in, and the keys whose text is the same
@@ -54,32 +56,8 @@ void PrintTo(const Language& language, std::ostream* os) {
     *os << language.code;
 }
 
-std::string CodePoints(const std::vector<char32_t>& cps) {
-    std::string out;
-    for (char32_t cp : cps)
-        out += "U+" + std::to_string(static_cast<unsigned>(cp)) + " ";
-    return out;
-}
-
-class LanguageTables : public ::testing::TestWithParam<Language> {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(libs_.Ok());
-        fonts_ = std::make_unique<engine::FontSet>(
-            engine::FontSet::DefaultSearchDirs(QB_SOURCE_DIR "/assets"));
-        ASSERT_TRUE(fonts_->Usable());
-        engine_ = std::make_unique<engine::Engine>(
-            engine::Engine::Config{.seed = 1, .assetsRoot = QB_SOURCE_DIR "/assets"});
-        qb::Localizer::SetDeviceLanguage("en");
-    }
-    void TearDown() override {
-        engine_.reset();
-        fonts_.reset();
-    }
-    engine::SdlSubsystems libs_{false};
-    std::unique_ptr<engine::FontSet> fonts_;
-    std::unique_ptr<engine::Engine> engine_;
-};
+class LanguageTables
+    : public localizationtest::InstalledFontsFixture<::testing::TestWithParam<Language>> {};
 
 TEST_P(LanguageTables, TheDeviceLanguageChoosesItsOwnTableAndFont) {
     const Language& language = GetParam();

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "InstalledFontsFixture.h"
 #include "drawing/StageCaption.h"
 #include "engine/Engine.h"
 #include "engine/sdl/FontSet.h"
@@ -19,33 +20,17 @@
 
 namespace {
 
-std::string CodePoints(const std::vector<char32_t>& cps) {
-    std::string out;
-    for (char32_t cp : cps)
-        out += "U+" + std::to_string(static_cast<unsigned>(cp)) + " ";
-    return out;
-}
+using localizationtest::CodePoints;
 
 // The renderer's font families over the installed fonts, and the authored tables.
-class TextFonts : public ::testing::Test {
+class TextFonts : public localizationtest::InstalledFontsFixture<::testing::Test> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(libs_.Ok());
-        fonts_ = std::make_unique<engine::FontSet>(
-            engine::FontSet::DefaultSearchDirs(QB_SOURCE_DIR "/assets"));
-        ASSERT_TRUE(fonts_->Usable());
+        InstalledFontsFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(fonts_->HasFallback());
-        engine_ = std::make_unique<engine::Engine>(
-            engine::Engine::Config{.seed = 1, .assetsRoot = QB_SOURCE_DIR "/assets"});
-        qb::Localizer::SetDeviceLanguage("en");
     }
-    void TearDown() override {
-        engine_.reset();
-        fonts_.reset();
-    }
-    engine::SdlSubsystems libs_{false};
-    std::unique_ptr<engine::FontSet> fonts_;
-    std::unique_ptr<engine::Engine> engine_;
 };
 
 TEST_F(TextFonts, EveryIndexNamesAnInstalledFamily) {
